@@ -1,0 +1,3 @@
+#include "tv/CtrlBreak.h"
+
+std::atomic<bool> CtrlBreakHit{false};
