@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "support/StrUtil.h"
+#include "tv/FormatStr.h"
 
 // ---------------------------------------------------------------------------
 // Console output
@@ -207,70 +208,12 @@ Word DosIOCode(int errnum, bool writing) {
   }
 }
 
-namespace {
-struct FormatArg {
-  bool isNumber;
-  LongInt number;
-  std::string text;
-};
-
-// The numbered texts use the platform's format conventions: %[-][width]
-// followed by d (decimal), x (hexadecimal), s (text) or c (character); the
-// arguments are taken in order.
-std::string formatNumbered(const std::string &fmt, std::initializer_list<FormatArg> args) {
-  std::string out;
-  auto arg = args.begin();
-  for (size_t i = 0; i < fmt.size(); ++i) {
-    if (fmt[i] != '%' || i + 1 >= fmt.size()) {
-      out += fmt[i];
-      continue;
-    }
-    size_t j = i + 1;
-    bool left = j < fmt.size() && fmt[j] == '-';
-    if (left) ++j;
-    size_t width = 0;
-    while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9')
-      width = width * 10 + (fmt[j++] - '0');
-    if (j >= fmt.size()) {
-      out += fmt.substr(i);
-      break;
-    }
-    char kind = fmt[j];
-    std::string piece;
-    if (kind == '%') {
-      piece = "%";
-    } else if (kind == 'd' || kind == 'x' || kind == 's' || kind == 'c') {
-      if (arg != args.end()) {
-        if (kind == 'd')
-          piece = arg->isNumber ? IntToStr(arg->number) : arg->text;
-        else if (kind == 'x') {
-          char buf[16];
-          std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(arg->number));
-          piece = arg->isNumber ? buf : arg->text;
-        } else if (kind == 'c')
-          piece = arg->isNumber ? std::string(1, static_cast<char>(arg->number)) : arg->text;
-        else
-          piece = arg->isNumber ? IntToStr(arg->number) : arg->text;
-        ++arg;
-      }
-    } else {
-      out += fmt.substr(i, j - i + 1);
-      i = j;
-      continue;
-    }
-    out += left ? PadRight(piece, width) : PadLeft(piece, width);
-    i = j;
-  }
-  return out;
-}
-} // namespace
-
 std::string IOErrorText(Word code, const std::string &name) {
-  const FormatArg c{true, code, ""}, n{false, 0, name};
-  auto text = [&](Word number, const std::string &builtIn, std::initializer_list<FormatArg> args) {
+  const TFormatArg c(code), n(name);
+  auto text = [&](Word number, const std::string &builtIn, const TFormatArgs &args) {
     if (NumberedText) {
       std::string s = NumberedText(number);
-      if (!s.empty()) return formatNumbered(s, args);
+      if (!s.empty()) return FormatStr(s, args);
     }
     return builtIn;
   };
