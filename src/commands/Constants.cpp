@@ -11,6 +11,10 @@ Word TConstantCollection::ValueOf(const std::string &text) {
   LongInt number = StrToInt(text);
   if (NumErrorPos == 0) return static_cast<Word>(number);
   if (const TValueName *item = FindName(text)) return item->Value;
+  // After a read up to 65535 the counter wraps; it steps over taken
+  // values (and 0, which means "none") rather than refusing the name.
+  for (size_t tries = 0; (NextValue == 0 || FindValue(NextValue)) && tries <= Count(); ++tries)
+    ++NextValue;
   return AddConstant(NextValue++, text);
 }
 
