@@ -1,5 +1,6 @@
 #include "commands/Commands.h"
 
+#include "design/ObjCollection.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 
@@ -138,7 +139,7 @@ Word TcmCollection::DefineCommand(const std::string &text) {
                   0);
       return old;
     }
-    if (ReplaceCommandProc) ReplaceCommandProc(old, moved);
+    ReplaceCommandInDesign(old, moved);
     Remove(old);
     Insert(moved, name);
     return moved;
@@ -193,6 +194,11 @@ void TcmCollection::DeleteReferenc(Word value) {
   if (Remove(value)) return;
   bool reserved = value <= 99 || (value >= 256 && value <= 999); // the platform's own ranges
   if (!reserved) ShowError("Command not found -- TcmCollection.DeleteReferenc --", 0);
+}
+
+void ReplaceCommandInDesign(Word oldValue, Word newValue) {
+  if (ObjCollection) ObjCollection->ReplaceCommand(oldValue, newValue);
+  if (ReplaceCommandProc) ReplaceCommandProc(oldValue, newValue);
 }
 
 void ResetUserCommands() {

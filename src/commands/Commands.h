@@ -68,9 +68,12 @@ void ResetCommands();
 // application's InitMenuBar starts them.
 void ResetUserCommands();
 
-// Tells the whole design that a command changed its value: the main menu
-// bar, the command links and every design object. Installed by the design
-// frame; without one nothing outside the lists is changed.
+// Tells the whole design that a command changed its value: the object
+// model (the main menu bar through its hook, the command links and every
+// design object), then ReplaceCommandProc for what the object model does
+// not hold (the application's status line), which the design frame
+// installs.
+void ReplaceCommandInDesign(Word oldValue, Word newValue);
 using TReplaceCommandProc = void (*)(Word oldValue, Word newValue);
 extern TReplaceCommandProc ReplaceCommandProc;
 

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "design/ObjCollection.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 
 TReplaceHelpCtxProc ReplaceHelpCtxProc = nullptr;
 ThcCollection *HelpCtxs = nullptr;
+
+void ReplaceHelpCtxInDesign(Word oldHelpCtx, Word newHelpCtx) {
+  if (ObjCollection) ObjCollection->ReplaceHelpCtx(oldHelpCtx, newHelpCtx);
+  if (ReplaceHelpCtxProc) ReplaceHelpCtxProc(oldHelpCtx, newHelpCtx);
+}
 
 namespace {
 
@@ -331,7 +337,7 @@ bool ThcCollection::Renumber(Word oldHelpCtx, Word newHelpCtx) {
     return false;
   }
   ThcItem moved = TakeAt(it);
-  if (ReplaceHelpCtxProc) ReplaceHelpCtxProc(oldHelpCtx, newHelpCtx);
+  ReplaceHelpCtxInDesign(oldHelpCtx, newHelpCtx);
   moved.HelpCtx = newHelpCtx;
   return Insert(moved);
 }
@@ -369,7 +375,7 @@ Word ThcCollection::InsertRangeHelpText(Word baseHelpCtx, Word count, Word index
     }
     for (const ThcItem &item : range)
       Insert(item);
-    if (ReplaceHelpCtxProc) ReplaceHelpCtxProc(baseHelpCtx, static_cast<Word>(newBase));
+    ReplaceHelpCtxInDesign(baseHelpCtx, static_cast<Word>(newBase));
     base = newBase;
   }
   // Make room at index: the entries above it move one up, highest first.

@@ -103,9 +103,11 @@ private:
   std::map<std::string, std::set<Word>> nameIndex; // constant name -> numbers carrying it
 };
 
-// Reaches every reference to a help context in the design (main menu bar,
-// status line, every object) when a number moves; the design frame
-// installs it. Without one nothing outside the collection is changed.
+// Tells the whole design that a help context moved: the object model (the
+// main menu bar through its hook and every design object), then
+// ReplaceHelpCtxProc for what the object model does not hold (the
+// application's status line), which the design frame installs.
+void ReplaceHelpCtxInDesign(Word oldHelpCtx, Word newHelpCtx);
 using TReplaceHelpCtxProc = void (*)(Word oldHelpCtx, Word newHelpCtx);
 extern TReplaceHelpCtxProc ReplaceHelpCtxProc;
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "RecordingDesign.h"
 #include "ReportCapture.h"
 #include "commands/Commands.h"
 
@@ -186,4 +187,25 @@ TEST_F(Commands, HighCounterAtTheTop) {
   EXPECT_EQ(UserCommands.DefineCommand("cmFollowing"), 2001); // never cmUnknown's 65535
   UserCommands.AddCommand(65535, "cmWrap");
   EXPECT_EQ(UserCommands.DefineCommand("cmAfter"), 2002);
+}
+
+TEST(CommandRenumbering, ReachesMenuBarLinksObjectsAndStatusLine) {
+  ResetCommands();
+  RecordingDesign design;
+  Word open = UserCommands.DefineCommand("cmOpenIt");
+  design.objects.AddLink(1, open, design.second);
+  design.objects.AddLink(design.first, open, design.second);
+  design.objects.AddLink(design.first, 2000, design.first); // another command stays
+
+  Word moved = UserCommands.DefineCommand("&cmOpenIt");
+  ASSERT_EQ(moved, 130);
+  EXPECT_EQ(RecordingDesign::Calls(),
+            (std::vector<std::string>{"menubar command 2001->130", "object 1000 command 2001->130",
+                                      "object 1001 command 2001->130", "statusline command 2001->130"}));
+  Word target = 0;
+  EXPECT_TRUE(design.objects.FindLink(1, 130, target));
+  EXPECT_EQ(target, design.second);
+  EXPECT_TRUE(design.objects.FindLink(design.first, 130, target));
+  EXPECT_FALSE(design.objects.FindLink(design.first, 2001, target));
+  EXPECT_TRUE(design.objects.FindLink(design.first, 2000, target));
 }

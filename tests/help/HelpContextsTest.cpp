@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "../commands/RecordingDesign.h"
 #include "../commands/ReportCapture.h"
 #include "help/HelpContexts.h"
 
@@ -354,4 +355,19 @@ TEST(ThcCollection, RenumberMovesEntryAndReferences) {
   EXPECT_FALSE(hc.Renumber(2100, 2001)); // taken: refused, entry kept
   EXPECT_EQ(report.messages(), Strings{"Internal error: trying to insert already existing HelpCtx (2001)."});
   EXPECT_EQ(hc.FindhcConstant("hcA"), 2100);
+}
+
+TEST(HelpCtxRenumbering, ReachesMenuBarObjectsAndStatusLine) {
+  ReplaceHook none; // the recording design installs its own hooks
+  RecordingDesign design;
+  ThcCollection hc;
+  hc.Insert(ThcItem{2000, "", "a", ""});
+  hc.Insert(ThcItem{2001, "", "b", ""}); // blocks growing in place
+  EXPECT_EQ(hc.InsertRangeHelpText(2000, 2, 1, "x", ""), 2002);
+  EXPECT_TRUE(hc.Renumber(2001, 2500));
+  EXPECT_EQ(RecordingDesign::Calls(),
+            (std::vector<std::string>{"menubar helpctx 2000->2002", "object 1000 helpctx 2000->2002",
+                                      "object 1001 helpctx 2000->2002", "statusline helpctx 2000->2002",
+                                      "menubar helpctx 2001->2500", "object 1000 helpctx 2001->2500",
+                                      "object 1001 helpctx 2001->2500", "statusline helpctx 2001->2500"}));
 }
