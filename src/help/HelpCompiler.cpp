@@ -1,0 +1,345 @@
+#include "help/HelpCompiler.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "support/Report.h"
+#include "support/StrUtil.h"
+#include "tv/HelpFile.h"
+
+namespace {
+
+struct StandardName {
+  const char *Name;
+  Word Number;
+};
+
+// Sorted by name, compared case-sensitively (byte order).
+const StandardName standardNames[] = {
+    {"Cascade", 0xFF21}, {"ChangeDir", 0xFF06}, {"Clear", 0xFF14}, {"Close", 0xFF27}, {"CloseAll", 0xFF22},
+    {"Copy", 0xFF12},    {"Cut", 0xFF11},       {"DosShell", 0xFF07}, {"Dragging", 1},  {"Exit", 0xFF08},
+    {"New", 0xFF01},     {"Next", 0xFF25},      {"Open", 0xFF02},  {"Paste", 0xFF13},  {"Prev", 0xFF26},
+    {"Resize", 0xFF23},  {"Save", 0xFF03},      {"SaveAll", 0xFF05}, {"SaveAs", 0xFF04}, {"Tile", 0xFF20},
+    {"Undo", 0xFF10},    {"Zoom", 0xFF24},
+};
+
+const char EndOfSource = 26;
+
+bool IsWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Blanks and backspaces are skipped; a word is a run of letters, digits
+// and "_", or else one other character. Empty at the end of the line.
+std::string GetWord(const std::string &line, size_t &pos) {
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == 8))
+    ++pos;
+  if (pos >= line.size()) return std::string();
+  size_t start = pos;
+  if (IsWordChar(line[pos])) {
+    while (pos < line.size() && IsWordChar(line[pos]))
+      ++pos;
+  } else {
+    ++pos;
+  }
+  return line.substr(start, pos - start);
+}
+
+// A 16-bit number written in decimal digits only.
+bool ParseNumber(const std::string &word, Word &value) {
+  if (word.empty() || word.size() > 5) return false;
+  unsigned v = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (v > 0xFFFF) return false;
+  value = static_cast<Word>(v);
+  return true;
+}
+
+bool EndsParagraph(const std::string &line, bool wrapping) {
+  if (line.empty() || line[0] == '.') return true;
+  if (line.size() == 1 && line[0] == EndOfSource) return true;
+  return wrapping ? line[0] == ' ' : line[0] != ' ';
+}
+
+} // namespace
+
+bool FindStandardHelpName(const std::string &name, Word &number) {
+  auto it = std::lower_bound(std::begin(standardNames), std::end(standardNames), name,
+                             [](const StandardName &s, const std::string &n) { return n.compare(s.Name) > 0; });
+  if (it == std::end(standardNames) || name != it->Name) return false;
+  number = it->Number;
+  return true;
+}
+
+THelpCompiler::THelpCompiler(std::string helpFileName) : helpFileName_(std::move(helpFileName)) {}
+THelpCompiler::~THelpCompiler() = default;
+
+void THelpCompiler::Report(bool warning, const std::string &text) {
+  std::string msg = warning ? "Warning: " : "Error: ";
+  msg += helpFileName_;
+  if (lineCount_ > 0)
+    msg += "(" + IntToStr(lineCount_) + "): ";
+  else
+    msg += " ";
+  msg += text;
+  msg += "\r\n";
+  if (warning) {
+    ++result_.Warnings;
+    ShowWarning(msg, 0);
+  } else {
+    ++result_.Errors;
+    ShowError(msg, 0);
+  }
+}
+
+void THelpCompiler::Error(const std::string &text) { Report(false, text); }
+void THelpCompiler::Warning(const std::string &text) { Report(true, text); }
+
+// One line of the source. Reading stops at CR (a following LF is skipped)
+// or at a lone LF; a comment line counts as empty; past the end every read
+// gives the single character 26.
+std::string THelpCompiler::ReadLine() {
+  ++lineCount_;
+  if (pushedBack_) {
+    pushedBack_ = false;
+    return line_;
+  }
+  const std::string &src = *source_;
+  if (sourcePos_ >= src.size()) {
+    atEnd_ = true;
+    line_.assign(1, EndOfSource);
+    return line_;
+  }
+  size_t start = sourcePos_;
+  const void *hit = std::memchr(src.data() + start, '\r', src.size() - start);
+  const void *lf = std::memchr(src.data() + start, '\n', src.size() - start);
+  size_t end = src.size();
+  if (hit) end = static_cast<const char *>(hit) - src.data();
+  if (lf) end = std::min(end, static_cast<size_t>(static_cast<const char *>(lf) - src.data()));
+  sourcePos_ = end;
+  if (sourcePos_ < src.size()) {
+    if (src[sourcePos_] == '\r' && sourcePos_ + 1 < src.size() && src[sourcePos_ + 1] == '\n')
+      sourcePos_ += 2;
+    else
+      sourcePos_ += 1;
+  }
+  line_.assign(src, start, std::min(end - start, MaxLineLength));
+  if (!line_.empty() && line_[0] == ';') line_.clear();
+  return line_;
+}
+
+void THelpCompiler::UnreadLine() {
+  pushedBack_ = true;
+  --lineCount_;
+}
+
+void THelpCompiler::SkipEmptyLines() {
+  while (ReadLine().empty()) {
+  }
+  UnreadLine();
+}
+
+// Parses the header line into defs. Returns false when the line was not a
+// header at all (it is pushed back and becomes the topic's first text).
+bool THelpCompiler::ReadHeader(std::vector<Definition> &defs) {
+  std::string line = ReadLine();
+  size_t pos = 0;
+  if (GetWord(line, pos) != ".") {
+    // A literal end-of-file character line is dropped, so reading goes on.
+    if (!(line.size() == 1 && line[0] == EndOfSource)) UnreadLine();
+    return false;
+  }
+  if (UpStr(GetWord(line, pos)) != "TOPIC") {
+    Error("TOPIC expected");
+    return true;
+  }
+  for (;;) {
+    std::string name = GetWord(line, pos);
+    if (name.empty()) {
+      Error("Expected topic definition");
+      defs.clear();
+      return true;
+    }
+    std::string word = GetWord(line, pos);
+    Word number = 0;
+    bool numbered = false;
+    if (word == "=") {
+      if (ParseNumber(GetWord(line, pos), number))
+        numbered = true;
+      else
+        Error("Expected numeric");
+      word = GetWord(line, pos);
+    }
+    if (numbered)
+      topicCounter_ = number;
+    else if (!FindStandardHelpName(name, number))
+      number = ++topicCounter_;
+    defs.push_back({name, number});
+    if (word != ",") break;
+  }
+  return true;
+}
+
+// Blanks inside shown text become character 255 so the viewer keeps the
+// words together; base is the 1-based offset of the line's first character
+// minus one.
+void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<std::string> &names,
+                                  std::vector<std::pair<Word, Byte>> &refs) {
+  size_t i = 0;
+  for (;;) {
+    i = line.find('{', i);
+    if (i == std::string::npos) return;
+    if (i + 1 < line.size() && line[i + 1] == '{') {
+      line.erase(i + 1, 1);
+      i += 2;
+      continue;
+    }
+    size_t close = line.find('}', i + 1);
+    if (close == std::string::npos) {
+      Error("Unterminated topic reference.");
+      ++i;
+      continue;
+    }
+    size_t colon = line.find(':', i + 1);
+    size_t shownEnd = colon != std::string::npos && colon < close ? colon : close;
+    std::string shown = line.substr(i + 1, shownEnd - i - 1);
+    std::string name = shownEnd == close ? shown : line.substr(shownEnd + 1, close - shownEnd - 1);
+    std::replace(shown.begin(), shown.end(), ' ', static_cast<char>(255));
+    line.replace(i, close - i + 1, shown);
+    names.push_back(std::move(name));
+    refs.emplace_back(static_cast<Word>(base + i + 1), static_cast<Byte>(std::min<size_t>(shown.size(), 255)));
+    i += shown.size();
+  }
+}
+
+// Reads one paragraph into topic; false when it came back empty (the end
+// of the topic).
+bool THelpCompiler::ReadParagraph(THelpTopic &topic, size_t &topicSize, std::vector<std::string> &refNames) {
+  std::string buf;
+  std::string line = ReadLine();
+  bool tooLarge = false;
+  while (line.empty()) {
+    if (buf.size() + 1 < ParagraphLimit && topicSize + buf.size() + 1 < TopicLimit)
+      buf += '\r';
+    else if (!tooLarge) {
+      Error("Topic too large.");
+      tooLarge = true;
+    }
+    line = ReadLine();
+  }
+  if (line[0] == '.' || (line.size() == 1 && line[0] == EndOfSource)) {
+    UnreadLine();
+    return false;
+  }
+  bool wrapping = line[0] != ' ';
+  std::vector<std::string> names;
+  std::vector<std::pair<Word, Byte>> refs;
+  for (;;) {
+    names.clear();
+    refs.clear();
+    ScanCrossRefs(line, topicSize + buf.size(), names, refs);
+    if (line.size() + buf.size() >= ParagraphLimit || topicSize + buf.size() + line.size() + 1 > TopicLimit ||
+        refNames.size() + names.size() > TopicLimit) {
+      Error("Topic too large.");
+    } else {
+      buf += line;
+      buf += wrapping ? ' ' : '\r';
+      for (size_t k = 0; k < names.size(); ++k) {
+        refNames.push_back(std::move(names[k]));
+        topic.AddCrossRef({static_cast<Integer>(refNames.size()), static_cast<Integer>(refs[k].first),
+                           refs[k].second});
+      }
+    }
+    line = ReadLine();
+    if (EndsParagraph(line, wrapping)) {
+      UnreadLine();
+      break;
+    }
+  }
+  topicSize += buf.size();
+  topic.AddParagraph(wrapping, std::move(buf));
+  return true;
+}
+
+void THelpCompiler::Define(const Definition &def, THelpFile &helpFile, LongInt topicPos) {
+  Symbol &sym = symbols_[UpStr(def.Name)];
+  if (sym.Resolved) {
+    Error("Redefinition of " + def.Name);
+  } else {
+    if (!sym.Fixups.empty()) {
+      TStream &s = helpFile.Stream();
+      LongInt here = s.GetPos();
+      for (LongInt p : sym.Fixups) {
+        s.Seek(p);
+        s.WriteWord(def.Number);
+      }
+      s.Seek(here);
+      sym.Fixups.clear();
+      sym.Fixups.shrink_to_fit();
+    }
+    sym.Name = def.Name;
+    sym.Resolved = true;
+    sym.Number = def.Number;
+  }
+  helpFile.RecordPositionInIndex(def.Number, topicPos);
+}
+
+bool THelpCompiler::ReadTopic(THelpFile &helpFile) {
+  SkipEmptyLines();
+  // Only the end of the source is left: no further topic.
+  if (atEnd_) return false;
+  std::vector<Definition> defs;
+  ReadHeader(defs);
+  THelpTopic topic;
+  std::vector<std::string> refNames;
+  size_t topicSize = 0;
+  while (ReadParagraph(topic, topicSize, refNames)) {
+  }
+  LongInt topicPos = helpFile.Stream().GetPos();
+  for (auto it = defs.rbegin(); it != defs.rend(); ++it)
+    Define(*it, helpFile, topicPos);
+  helpFile.PutTopic(topic, [this, &refNames](TStream &s, Integer ref) {
+    Symbol &sym = symbols_[UpStr(refNames[static_cast<size_t>(ref) - 1])];
+    if (sym.Name.empty()) sym.Name = refNames[static_cast<size_t>(ref) - 1];
+    if (sym.Resolved) {
+      s.WriteWord(sym.Number);
+    } else {
+      sym.Fixups.push_back(s.GetPos());
+      s.WriteWord(0xFFFF);
+    }
+  });
+  ++result_.Topics;
+  SkipEmptyLines();
+  return true;
+}
+
+void THelpCompiler::CompileTopics(const std::string &source, THelpFile &helpFile) {
+  source_ = &source;
+  sourcePos_ = 0;
+  atEnd_ = false;
+  while (!atEnd_ && helpFile.Stream().Status == stOk)
+    if (!ReadTopic(helpFile)) break;
+  source_ = nullptr;
+}
+
+std::string THelpCompiler::UnitText(const std::string &unitName) {
+  std::string out;
+  out.reserve(128 + symbols_.size() * 40);
+  out += "unit " + unitName + ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
+  for (const auto &entry : symbols_) {
+    const Symbol &sym = entry.second;
+    if (!sym.Resolved) {
+      Warning("Unresolved forward reference \"" + sym.Name + "\"");
+      continue;
+    }
+    Word dummy;
+    if (FindStandardHelpName(sym.Name, dummy)) continue;
+    out += "  hc" + PadRight(sym.Name, 20) + " = " + UIntToStr(sym.Number) + ";\r\n";
+  }
+  out += "\r\nimplementation\r\n\r\nend.\r\n";
+  return out;
+}
