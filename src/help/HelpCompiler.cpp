@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
+#include "help/ProtectedStream.h"
+#include "support/FileUtil.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 #include "tv/HelpFile.h"
@@ -63,6 +66,12 @@ bool EndsParagraph(const std::string &line, bool wrapping) {
   if (line.empty() || line[0] == '.') return true;
   if (line.size() == 1 && line[0] == EndOfSource) return true;
   return wrapping ? line[0] == ' ' : line[0] != ' ';
+}
+
+// Whether two names lead to the same file (both must exist for that).
+bool SameFile(const std::string &a, const std::string &b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
 }
 
 } // namespace
@@ -342,4 +351,41 @@ std::string THelpCompiler::UnitText(const std::string &unitName) {
   }
   out += "\r\nimplementation\r\n\r\nend.\r\n";
   return out;
+}
+
+THelpCompileResult CompileHelpFile(const std::string &sourceName) {
+  THelpCompiler compiler("");
+  auto report = [&compiler](const std::string &text) { compiler.Error(text); };
+
+  std::string found = FindFileNoCase(sourceName);
+  std::string source;
+  {
+    TProtectedStream in(found.empty() ? sourceName : found, stOpenRead, 1024, report);
+    if (in.Status == stOk) source = in.ReadBytes(in.GetSize());
+  }
+  std::string unitName = ForceExt(sourceName, ".PAS");
+  std::string helpName = ForceExt(sourceName, ".HLP");
+  // Outputs that exist under another letter case are the ones rewritten.
+  if (std::string f = FindFileNoCase(unitName); !f.empty()) unitName = f;
+  if (std::string f = FindFileNoCase(helpName); !f.empty()) helpName = f;
+  if (!found.empty() && (SameFile(found, unitName) || SameFile(found, helpName))) {
+    // Creating the output would destroy the source being read.
+    compiler.Error("Could not create " + (SameFile(found, unitName) ? unitName : helpName));
+    return compiler.Result();
+  }
+
+  TProtectedStream unit(unitName, stCreate, 1024, report);
+  TProtectedStream help(helpName, stCreate, 1024, report);
+  compiler.SetHelpFileName(helpName);
+  {
+    THelpFile helpFile(help);
+    if (!source.empty()) compiler.CompileTopics(source, helpFile);
+    std::string dir, base, ext;
+    SplitPath(unitName, dir, base, ext);
+    unit.WriteBytes(compiler.UnitText(base));
+    helpFile.Close();
+  }
+  help.Close();
+  unit.Close();
+  return compiler.Result();
 }
