@@ -167,6 +167,7 @@ THelpFile::THelpFile(TStream &S) : Stream_(S) {
     return;
   }
   Index_ = std::move(*index);
+  IndexPos_ = indexPos;
 }
 
 THelpFile::~THelpFile() { Close(); }

@@ -95,6 +95,8 @@ public:
   bool Valid() const { return Stream_.Status == stOk; }
   TStream &Stream() { return Stream_; }
   const THelpIndex &Index() const { return Index_; }
+  // Where the index starts: the topics lie between 12 and here.
+  LongInt IndexPosition() const { return IndexPos_; }
 
   // The topic for a context, or nullptr when the context is not in the
   // index or the topic does not load (the stream is then in error).
@@ -115,6 +117,7 @@ private:
   TStream &Stream_;
   THelpIndex Index_;
   std::map<Word, LongInt> NewEntries_; // writing: sorted as they come in
+  LongInt IndexPos_ = 0;
   bool Modified_ = false;
   bool Closed_ = false;
 };
