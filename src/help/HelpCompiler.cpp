@@ -198,31 +198,49 @@ bool THelpCompiler::ReadHeader(std::vector<Definition> &defs) {
 // minus one.
 void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<std::string> &names,
                                   std::vector<std::pair<Word, Byte>> &refs) {
-  size_t i = 0;
-  for (;;) {
-    i = line.find('{', i);
-    if (i == std::string::npos) return;
-    if (i + 1 < line.size() && line[i + 1] == '{') {
-      line.erase(i + 1, 1);
-      i += 2;
-      continue;
-    }
-    size_t close = line.find('}', i + 1);
-    if (close == std::string::npos) {
-      Error("Unterminated topic reference.");
+  if (line.find('{') == std::string::npos) return;
+  // One pass building the new line, so a line full of braces costs no more
+  // than its length; close caches the next "}" still ahead.
+  std::string out;
+  out.reserve(line.size());
+  size_t close = 0;
+  bool noClose = false;
+  size_t i = 0, n = line.size();
+  while (i < n) {
+    char c = line[i];
+    if (c != '{') {
+      out += c;
       ++i;
       continue;
     }
-    size_t colon = line.find(':', i + 1);
-    size_t shownEnd = colon != std::string::npos && colon < close ? colon : close;
+    if (i + 1 < n && line[i + 1] == '{') {
+      // "{{" is one brace; scanning resumes two characters after it.
+      out += '{';
+      if (i + 2 < n) out += line[i + 2];
+      i += 3;
+      continue;
+    }
+    if (!noClose && close <= i) {
+      close = line.find('}', i + 1);
+      noClose = close == std::string::npos;
+    }
+    if (noClose) {
+      Error("Unterminated topic reference.");
+      out += c;
+      ++i;
+      continue;
+    }
+    size_t shownEnd = size_t(std::find(line.begin() + long(i) + 1, line.begin() + long(close), ':') - line.begin());
     std::string shown = line.substr(i + 1, shownEnd - i - 1);
     std::string name = shownEnd == close ? shown : line.substr(shownEnd + 1, close - shownEnd - 1);
     std::replace(shown.begin(), shown.end(), ' ', static_cast<char>(255));
-    line.replace(i, close - i + 1, shown);
+    refs.emplace_back(static_cast<Word>(base + out.size() + 1),
+                      static_cast<Byte>(std::min<size_t>(shown.size(), 255)));
     names.push_back(std::move(name));
-    refs.emplace_back(static_cast<Word>(base + i + 1), static_cast<Byte>(std::min<size_t>(shown.size(), 255)));
-    i += shown.size();
+    out += shown;
+    i = close + 1;
   }
+  line = std::move(out);
 }
 
 // Reads one paragraph into topic; false when it came back empty (the end

@@ -44,9 +44,8 @@ bool TProtectedStream::Close() {
   if (output_ && Status == stOk) Flush();
   bool ok = Status == stOk;
   if (output_ && !ok) {
-    // Nothing half-written stays behind. The buffer's contents go too.
-    Reset();
-    Truncate();
+    // Nothing half-written stays behind; a stream in error writes no more,
+    // so the buffered rest is dropped as well.
     ::close(Handle);
     Handle = -1;
     std::remove(fileName_.c_str());
