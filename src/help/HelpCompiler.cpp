@@ -20,11 +20,12 @@ struct StandardName {
 
 // Sorted by name, compared case-sensitively (byte order).
 const StandardName standardNames[] = {
-    {"Cascade", 0xFF21}, {"ChangeDir", 0xFF06}, {"Clear", 0xFF14}, {"Close", 0xFF27}, {"CloseAll", 0xFF22},
-    {"Copy", 0xFF12},    {"Cut", 0xFF11},       {"DosShell", 0xFF07}, {"Dragging", 1},  {"Exit", 0xFF08},
-    {"New", 0xFF01},     {"Next", 0xFF25},      {"Open", 0xFF02},  {"Paste", 0xFF13},  {"Prev", 0xFF26},
-    {"Resize", 0xFF23},  {"Save", 0xFF03},      {"SaveAll", 0xFF05}, {"SaveAs", 0xFF04}, {"Tile", 0xFF20},
-    {"Undo", 0xFF10},    {"Zoom", 0xFF24},
+    {"Cascade", 0xFF21},  {"ChangeDir", 0xFF06}, {"Clear", 0xFF14},  {"Close", 0xFF27},
+    {"CloseAll", 0xFF22}, {"Copy", 0xFF12},      {"Cut", 0xFF11},    {"DosShell", 0xFF07},
+    {"Dragging", 1},      {"Exit", 0xFF08},      {"New", 0xFF01},    {"Next", 0xFF25},
+    {"Open", 0xFF02},     {"Paste", 0xFF13},     {"Prev", 0xFF26},   {"Resize", 0xFF23},
+    {"Save", 0xFF03},     {"SaveAll", 0xFF05},   {"SaveAs", 0xFF04}, {"Tile", 0xFF20},
+    {"Undo", 0xFF10},     {"Zoom", 0xFF24},
 };
 
 const char EndOfSource = 26;
@@ -77,8 +78,9 @@ bool SameFile(const std::string &a, const std::string &b) {
 } // namespace
 
 bool FindStandardHelpName(const std::string &name, Word &number) {
-  auto it = std::lower_bound(std::begin(standardNames), std::end(standardNames), name,
-                             [](const StandardName &s, const std::string &n) { return n.compare(s.Name) > 0; });
+  auto it =
+      std::lower_bound(std::begin(standardNames), std::end(standardNames), name,
+                       [](const StandardName &s, const std::string &n) { return n.compare(s.Name) > 0; });
   if (it == std::end(standardNames) || name != it->Name) return false;
   number = it->Number;
   return true;
@@ -230,7 +232,8 @@ void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<st
       ++i;
       continue;
     }
-    size_t shownEnd = size_t(std::find(line.begin() + long(i) + 1, line.begin() + long(close), ':') - line.begin());
+    size_t shownEnd =
+        size_t(std::find(line.begin() + long(i) + 1, line.begin() + long(close), ':') - line.begin());
     std::string shown = line.substr(i + 1, shownEnd - i - 1);
     std::string name = shownEnd == close ? shown : line.substr(shownEnd + 1, close - shownEnd - 1);
     std::replace(shown.begin(), shown.end(), ' ', static_cast<char>(255));
@@ -277,8 +280,8 @@ bool THelpCompiler::ReadParagraph(THelpTopic &topic, size_t &topicSize, std::vec
       buf += wrapping ? ' ' : '\r';
       for (size_t k = 0; k < names.size(); ++k) {
         refNames.push_back(std::move(names[k]));
-        topic.AddCrossRef({static_cast<Integer>(refNames.size()), static_cast<Integer>(refs[k].first),
-                           refs[k].second});
+        topic.AddCrossRef(
+            {static_cast<Integer>(refNames.size()), static_cast<Integer>(refs[k].first), refs[k].second});
       }
     }
     line = ReadLine();

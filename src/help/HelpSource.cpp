@@ -18,7 +18,8 @@ bool WriteHelpSource(const std::string &fileName, const ThcCollection &helpCtxs)
   std::string out;
   for (const ThcItem &item : helpCtxs) {
     if (item.HelpWin.empty()) continue;
-    out += ".topic " + HelpTopicName(item.hcConstant, item.HelpCtx) + " = " + UIntToStr(item.HelpCtx) + "\r\n";
+    out +=
+        ".topic " + HelpTopicName(item.hcConstant, item.HelpCtx) + " = " + UIntToStr(item.HelpCtx) + "\r\n";
     out += item.HelpWin;
     out += "\r\n\r\n";
   }
@@ -85,7 +86,8 @@ bool ReadHelpSource(const std::string &fileName, ThcCollection &helpCtxs) {
     for (int k = 0; k < 2; ++k)
       if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\r\n") == 0) body.resize(body.size() - 2);
     if (body.size() > MaxHelpWin)
-      ShowWarning("Help text of topic " + currentName + " is cut to " + UIntToStr(MaxHelpWin) + " characters.", 0);
+      ShowWarning(
+          "Help text of topic " + currentName + " is cut to " + UIntToStr(MaxHelpWin) + " characters.", 0);
     helpCtxs.ReplaceHelpWin(current, body);
     inTopic = false;
   };

@@ -1,6 +1,7 @@
 #include "help/ProtectedStream.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TProtectedStream::TProtectedStream(const std::string &fileName, Word mode, Word bufSize, TReporter report)
@@ -46,9 +47,11 @@ bool TProtectedStream::Close() {
   if (output_ && !ok) {
     // Nothing half-written stays behind; a stream in error writes no more,
     // so the buffered rest is dropped as well.
+    struct stat st;
+    bool regular = ::fstat(Handle, &st) == 0 && S_ISREG(st.st_mode);
     ::close(Handle);
     Handle = -1;
-    std::remove(fileName_.c_str());
+    if (regular) std::remove(fileName_.c_str()); // never a device or a pipe
   }
   return ok;
 }

@@ -30,7 +30,8 @@ void PrintTopic(const THelpTopic &topic) {
   for (size_t i = 0; i < topic.CrossRefs.size(); ++i) {
     const TCrossRef &r = topic.CrossRefs[i];
     std::string shown;
-    if (r.Offset >= 1 && size_t(r.Offset) <= whole.size()) shown = whole.substr(size_t(r.Offset) - 1, r.Length);
+    if (r.Offset >= 1 && size_t(r.Offset) <= whole.size())
+      shown = whole.substr(size_t(r.Offset) - 1, r.Length);
     std::printf("  cross reference %zu: topic %d, offset %d, length %u \"%s\"\n", i + 1, r.Ref, r.Offset,
                 unsigned(r.Length), Cp437ToUtf8(shown).c_str());
   }

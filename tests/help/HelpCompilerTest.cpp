@@ -26,7 +26,8 @@ TEST(HelpCompiler, NumbersFollowTheCounterInLineOrder) {
                                    ".topic D = 100, Close, E\r\nd\r\n"
                                    ".topic F\r\nf\r\n");
   EXPECT_TRUE(c.Messages.empty());
-  for (auto [name, number] : {std::pair{"A", 3u}, {"B", 4u}, {"C", 5u}, {"D", 100u}, {"E", 101u}, {"F", 102u}})
+  for (auto [name, number] :
+       {std::pair{"A", 3u}, {"B", 4u}, {"C", 5u}, {"D", 100u}, {"E", 101u}, {"F", 102u}})
     EXPECT_NE(c.Unit.find(UnitLine(name, number)), std::string::npos) << name;
   // A, B and C share one topic; Close (standard) is in the index with its own number.
   EXPECT_EQ(c.Position(3), c.Position(5));
@@ -99,11 +100,18 @@ TEST(HelpCompiler, MessagesCarryFileAndLine) {
       {"number missing", ".topic A =\r\nText\r\n", {"Error: T.HLP(1): Expected numeric"}},
       {"empty definition", ".topic A,\r\nText\r\n", {"Error: T.HLP(1): Expected topic definition"}},
       {"no definition", ".topic\r\nText\r\n", {"Error: T.HLP(1): Expected topic definition"}},
-      {"redefinition", ".topic A\r\nOne\r\n\r\n.topic a\r\nTwo\r\n\r\n.topic B\r\nThree\r\n",
+      {"redefinition",
+       ".topic A\r\nOne\r\n\r\n.topic a\r\nTwo\r\n\r\n.topic B\r\nThree\r\n",
        {"Error: T.HLP(6): Redefinition of a"}},
-      {"unterminated", ".topic A\r\nLine one\r\nSee {B here\r\n", {"Error: T.HLP(3): Unterminated topic reference."}},
-      {"line too long", ".topic A\r\n" + std::string(4096, 'x') + "\r\n", {"Error: T.HLP(2): Topic too large."}},
-      {"paragraph full", ".topic A\r\n" + std::string(4095, 'x') + "\r\ny\r\n", {"Error: T.HLP(3): Topic too large."}},
+      {"unterminated",
+       ".topic A\r\nLine one\r\nSee {B here\r\n",
+       {"Error: T.HLP(3): Unterminated topic reference."}},
+      {"line too long",
+       ".topic A\r\n" + std::string(4096, 'x') + "\r\n",
+       {"Error: T.HLP(2): Topic too large."}},
+      {"paragraph full",
+       ".topic A\r\n" + std::string(4095, 'x') + "\r\ny\r\n",
+       {"Error: T.HLP(3): Topic too large."}},
       {"comment counts as a line", "; note\r\n.topc\r\n", {"Error: T.HLP(2): TOPIC expected"}},
       {"LF line ends", ".topic A\nLine\n{x\n", {"Error: T.HLP(3): Unterminated topic reference."}},
   };
@@ -130,7 +138,8 @@ TEST(HelpCompiler, ErrorsLeaveTheRestCompiled) {
 
 TEST(HelpCompiler, TooLargeLineIsLeftOutWithItsReferences) {
   std::string big = "{Ref}" + std::string(4100, 'x');
-  CompiledHelp c = CompileInMemory(".topic A\r\nkept\r\n" + big + "\r\nalso kept {Other}\r\n.topic Other\r\n.\r\n");
+  CompiledHelp c =
+      CompileInMemory(".topic A\r\nkept\r\n" + big + "\r\nalso kept {Other}\r\n.topic Other\r\n.\r\n");
   auto t = c.Topic(3);
   ASSERT_TRUE(t);
   EXPECT_EQ(TopicText(*t), "kept also kept Other ");
@@ -179,8 +188,9 @@ TEST(HelpCompiler, BraceEscapesAndColons) {
 }
 
 TEST(HelpCompiler, EndOfSourceWritesNoExtraTopic) {
-  for (const std::string &src : {std::string(".topic A\r\ntext\r\n"), std::string(".topic A\r\ntext\r\n\r\n\r\n"),
-                                 std::string(".topic A\r\ntext"), std::string("\r\n\r\n.topic A\r\ntext\r\n;x\r\n")}) {
+  for (const std::string &src :
+       {std::string(".topic A\r\ntext\r\n"), std::string(".topic A\r\ntext\r\n\r\n\r\n"),
+        std::string(".topic A\r\ntext"), std::string("\r\n\r\n.topic A\r\ntext\r\n;x\r\n")}) {
     CompiledHelp c = CompileInMemory(src);
     EXPECT_EQ(c.Result.Topics, 1) << src;
     EXPECT_TRUE(c.Messages.empty()) << src;

@@ -66,7 +66,9 @@ TEST(HelpFile, FrameAndIndexLayout) {
   auto word = [&](size_t at) { return unsigned(Byte(d[at])) | unsigned(Byte(d[at + 1])) << 8; };
   auto lng = [&](size_t at) { return word(at) | word(at + 2) << 16; };
   // Topic: type 10000, 1 paragraph of 2 bytes wrapping "ab", no references.
-  EXPECT_EQ(d.substr(12, 11), std::string("\x10\x27\x01\x00\x02\x00\x01" "ab\x00\x00", 11));
+  EXPECT_EQ(d.substr(12, 11), std::string("\x10\x27\x01\x00\x02\x00\x01"
+                                          "ab\x00\x00",
+                                          11));
   size_t index = 23;
   EXPECT_EQ(lng(8), index);
   EXPECT_EQ(lng(4), d.size() - 8);
