@@ -1,0 +1,57 @@
+# Run by tests/helpc.cmake: cmake -DTOOL=... -DWORK=... -P helpc_test.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(expect_contains text what)
+  string(FIND "${text}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected to find [${what}] in:\n${text}")
+  endif()
+endfunction()
+
+# A good source.
+file(WRITE ${WORK}/GUIDE.TXT ".topic Intro = 2000, Start\r\nWelcome. See {the details:Details}.\r\n\r\n  preformatted\r\n\r\n.topic Details\r\nBack to {Intro}.\r\n")
+execute_process(COMMAND ${TOOL} helpc ${WORK}/GUIDE.TXT RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "helpc failed (${rc}): ${err}")
+endif()
+file(READ ${WORK}/GUIDE.PAS unit)
+expect_contains("${unit}" "unit GUIDE;")
+expect_contains("${unit}" "  hcIntro                = 2000;")
+expect_contains("${unit}" "  hcStart                = 2001;")
+expect_contains("${unit}" "  hcDetails              = 2002;")
+
+execute_process(COMMAND ${TOOL} hlp dump ${WORK}/GUIDE.HLP RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hlp dump failed (${rc}): ${err}")
+endif()
+expect_contains("${out}" "index: 3 contexts, capacity 10")
+expect_contains("${out}" "context 2002 -> topic at")
+expect_contains("${out}" "paragraph 1, wrap")
+expect_contains("${out}" "paragraph 2, no wrap")
+expect_contains("${out}" "|  preformatted")
+# Character 255 joins the shown words; it prints as a no-break space (UTF-8).
+if(NOT out MATCHES "cross reference 1: topic 2002, offset 14, length 11 \"the..details\"")
+  message(FATAL_ERROR "cross reference to Details missing:\n${out}")
+endif()
+expect_contains("${out}" "cross reference 1: topic 2000, offset 9, length 5 \"Intro\"")
+
+# A faulty source: exit code 1, messages in the compiler's form.
+file(WRITE ${WORK}/BAD.TXT ".topc\r\nx {y\r\n")
+execute_process(COMMAND ${TOOL} helpc ${WORK}/BAD.TXT RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "helpc on a faulty source gave ${rc}")
+endif()
+expect_contains("${err}" "Error: ${WORK}/BAD.HLP(1): TOPIC expected\n")
+expect_contains("${err}" "Error: ${WORK}/BAD.HLP(2): Unterminated topic reference.\n")
+
+# A missing source and a file that is not a help file.
+execute_process(COMMAND ${TOOL} helpc ${WORK}/NONE.TXT RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "helpc on a missing source gave ${rc}")
+endif()
+expect_contains("${err}" "Could not find ${WORK}/NONE.TXT")
+execute_process(COMMAND ${TOOL} hlp dump ${WORK}/GUIDE.TXT RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "hlp dump of a text file gave ${rc}")
+endif()
