@@ -85,26 +85,26 @@ TEST(Stream, ErrorHookSeesEveryError) {
 }
 
 // A small streamable type for the registration tests.
-struct TPoint : TObject {
+struct TTestPoint : TObject {
   Integer X = 0, Y = 0;
   void Store(TStream &S) const override {
     S.WriteInteger(X);
     S.WriteInteger(Y);
   }
   static TObject *Load(TStream &S) {
-    auto *p = new TPoint;
+    auto *p = new TTestPoint;
     p->X = S.ReadInteger();
     p->Y = S.ReadInteger();
     return p;
   }
 };
 struct TOther : TObject {};
-const TStreamRec RPoint = {3000, &typeid(TPoint), TPoint::Load};
+const TStreamRec RTestPoint = {3000, &typeid(TTestPoint), TTestPoint::Load};
 
 TEST(Stream, PutAndGetRegisteredObjects) {
-  ASSERT_TRUE(RegisterType(RPoint));
-  EXPECT_TRUE(RegisterType(RPoint)); // again: harmless
-  TPoint p;
+  ASSERT_TRUE(RegisterType(RTestPoint));
+  EXPECT_TRUE(RegisterType(RTestPoint)); // again: harmless
+  TTestPoint p;
   p.X = 5;
   p.Y = -1;
   TMemoryStream S;
@@ -113,7 +113,7 @@ TEST(Stream, PutAndGetRegisteredObjects) {
   EXPECT_EQ(S.Data(), bytes({0xB8, 0x0B, 5, 0, 0xFF, 0xFF, 0, 0}));
   S.Seek(0);
   std::unique_ptr<TObject> got = S.Get();
-  auto *q = dynamic_cast<TPoint *>(got.get());
+  auto *q = dynamic_cast<TTestPoint *>(got.get());
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->X, 5);
   EXPECT_EQ(q->Y, -1);
@@ -123,9 +123,9 @@ TEST(Stream, PutAndGetRegisteredObjects) {
 }
 
 TEST(Stream, RegistrationConflictsAreRefused) {
-  ASSERT_TRUE(RegisterType(RPoint));
+  ASSERT_TRUE(RegisterType(RTestPoint));
   EXPECT_FALSE(RegisterType({3000, &typeid(TOther), [](TStream &) -> TObject * { return new TOther; }}));
-  EXPECT_FALSE(RegisterType({3001, &typeid(TPoint), TPoint::Load})); // one number per type
+  EXPECT_FALSE(RegisterType({3001, &typeid(TTestPoint), TTestPoint::Load})); // one number per type
   EXPECT_FALSE(RegisterType({0, &typeid(TOther), nullptr}));
   // A write-only type may share a loadable type's number.
   EXPECT_TRUE(RegisterType({3000, &typeid(TOther), nullptr}));
@@ -297,9 +297,9 @@ TEST(Collection, HostileHeadersAreReadErrors) {
 
 TEST(Collection, ObjectCollectionStoresItemsThroughPut) {
   RegisterType(RCollection);
-  RegisterType(RPoint);
+  RegisterType(RTestPoint);
   TCollection c(0, 4);
-  auto p = std::make_unique<TPoint>();
+  auto p = std::make_unique<TTestPoint>();
   p->X = 1;
   c.Insert(std::move(p));
   c.Insert(nullptr);
@@ -311,7 +311,7 @@ TEST(Collection, ObjectCollectionStoresItemsThroughPut) {
   auto *d = dynamic_cast<TCollection *>(back.get());
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->GetCount(), 2);
-  EXPECT_EQ(dynamic_cast<TPoint *>(d->At(0))->X, 1);
+  EXPECT_EQ(dynamic_cast<TTestPoint *>(d->At(0))->X, 1);
   EXPECT_EQ(d->At(1), nullptr);
   UnregisterType(3000);
 }
