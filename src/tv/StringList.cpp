@@ -1,5 +1,6 @@
 #include "tv/StringList.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -57,6 +58,27 @@ std::string TStringList::Get(Word key) const {
     }
   }
   return std::string();
+}
+
+std::vector<std::pair<Word, std::string>> TStringList::Entries() const {
+  // The first record covering a number decides its text, as in Get; a
+  // number whose text lies outside the block reads as empty and is left out.
+  std::vector<bool> seen(65536);
+  std::vector<std::pair<Word, std::string>> found;
+  long budget = 1L << 24;
+  for (const TStrIndexRec &rec : FIndex) {
+    std::size_t pos = rec.Offset;
+    for (Word i = 0; i < rec.Count && budget > 0; ++i, --budget) {
+      Word key = Word(rec.Key + i);
+      bool inside = pos < FBlock.size() && pos + 1 + static_cast<unsigned char>(FBlock[pos]) <= FBlock.size();
+      if (!seen[key] && inside)
+        found.emplace_back(key, FBlock.substr(pos + 1, static_cast<unsigned char>(FBlock[pos])));
+      seen[key] = true;
+      pos = inside ? pos + 1 + static_cast<unsigned char>(FBlock[pos]) : FBlock.size();
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  return found;
 }
 
 // TStrListMaker

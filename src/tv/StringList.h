@@ -30,6 +30,11 @@ public:
   // is 16-bit unsigned, as in the original: key - first < count.
   std::string Get(Word key) const;
 
+  // Every number whose text Get finds, in number order with that text.
+  // The work is bounded, so a damaged list with huge counts cannot stall
+  // a caller; such a list may come back incomplete.
+  std::vector<std::pair<Word, std::string>> Entries() const;
+
   const std::vector<TStrIndexRec> &Index() const { return FIndex; }
   const std::string &Block() const { return FBlock; }
 

@@ -113,6 +113,12 @@ TEST_F(ResourceFileTest, IndexRecordsHoldSixteenConsecutiveNumbers) {
   EXPECT_EQ(list->Get(49), "before");
   EXPECT_EQ(list->Get(65535), "top");
   EXPECT_EQ(list->Get(0), "wrapped");
+  // Entries lists exactly what Get finds, in number order.
+  auto entries = list->Entries();
+  ASSERT_EQ(entries.size(), texts.size());
+  EXPECT_EQ(entries.front(), (std::pair<Word, std::string>(0, "wrapped")));
+  EXPECT_EQ(entries.back(), (std::pair<Word, std::string>(65535, "top")));
+  for (const auto &[key, text] : entries) EXPECT_EQ(list->Get(key), text) << key;
 }
 
 TEST_F(ResourceFileTest, FirstRecordCoveringANumberWins) {
@@ -272,7 +278,12 @@ TEST_F(ResourceFileTest, IndexRecordsPointingOutsideTheBlockGiveEmptyTexts) {
   list = load(s);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Get(2), "Two");
+  EXPECT_EQ(list->Get(3), "Thousand"); // the record runs on into the next record's text
   EXPECT_EQ(list->Get(500), "");
+  EXPECT_EQ(list->Get(1000), ""); // record 1 covers it first, with nothing left in the block
+  auto entries = list->Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2], (std::pair<Word, std::string>(3, "Thousand")));
 }
 
 } // namespace
