@@ -1,0 +1,461 @@
+#include "tv/terminal/CursesDriver.h"
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <ncursesw/curses.h>
+
+#include "tv/Keys.h"
+#include "tv/terminal/CodePage.h"
+#include "tv/terminal/KeyDecoder.h"
+
+namespace {
+TCursesDriver *OpenDriver = nullptr;
+int WakePipe[2] = {-1, -1};
+volatile sig_atomic_t ResizeFlag = 0;
+volatile sig_atomic_t ContinueFlag = 0;
+volatile sig_atomic_t CtrlCFlag = 0;
+struct termios SavedTermios;
+bool HaveSavedTermios = false;
+
+const char MouseOnSeq[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+const char MouseOffSeq[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+void Wake() {
+  if (WakePipe[1] >= 0) {
+    char c = 0;
+    ssize_t r = write(WakePipe[1], &c, 1);
+    (void)r;
+  }
+}
+
+// The terminal back as it was, from any exit path (signal safe as far as
+// ncurses allows).
+void EmergencyRestore() {
+  if (!OpenDriver) return;
+  ssize_t r = write(STDOUT_FILENO, MouseOffSeq, sizeof MouseOffSeq - 1);
+  (void)r;
+  endwin();
+  if (HaveSavedTermios) tcsetattr(STDIN_FILENO, TCSANOW, &SavedTermios);
+  OpenDriver = nullptr;
+}
+
+void OnFatalSignal(int sig) {
+  EmergencyRestore();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void OnResize(int) {
+  ResizeFlag = 1;
+  Wake();
+}
+
+void OnInterrupt(int) {
+  BreakFlag = true;
+  CtrlCFlag = 1;
+  Wake();
+}
+
+void OnSuspend(int) {
+  if (OpenDriver) {
+    ssize_t r = write(STDOUT_FILENO, MouseOffSeq, sizeof MouseOffSeq - 1);
+    (void)r;
+    endwin();
+  }
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+}
+
+void OnContinue(int) {
+  signal(SIGTSTP, OnSuspend);
+  ContinueFlag = 1;
+  Wake();
+}
+
+void AtExitRestore() { EmergencyRestore(); }
+
+// PC colour number -> curses colour number.
+constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+} // namespace
+
+TScreenDriver *CreateTerminalDriver() { return new TCursesDriver(); }
+
+TCursesDriver::TCursesDriver() = default;
+
+TCursesDriver::~TCursesDriver() { Close(); }
+
+void TCursesDriver::WriteRaw(const std::string &s) {
+  fflush(static_cast<FILE *>(OutFile));
+  size_t done = 0;
+  while (done < s.size()) {
+    ssize_t n = write(OutFd, s.data() + done, s.size() - done);
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+}
+
+void TCursesDriver::MouseOn() { WriteRaw(MouseOnSeq); }
+
+void TCursesDriver::MouseOff() { WriteRaw(MouseOffSeq); }
+
+bool TCursesDriver::Open() {
+  if (IsOpen) return true;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  std::setlocale(LC_ALL, "");
+  InFd = STDIN_FILENO;
+  OutFd = STDOUT_FILENO;
+  if (tcgetattr(InFd, &SavedTermios) == 0) HaveSavedTermios = true;
+  SCREEN *scr = newterm(nullptr, stdout, stdin);
+  if (!scr) return false;
+  Term = scr;
+  OutFile = stdout;
+  InFile = stdin;
+  if (WakePipe[0] < 0 && pipe(WakePipe) == 0) {
+    fcntl(WakePipe[0], F_SETFL, O_NONBLOCK);
+    fcntl(WakePipe[1], F_SETFL, O_NONBLOCK);
+  }
+  Setup();
+  InitColors();
+  OpenDriver = this;
+  IsOpen = true;
+  static bool handlersSet = false;
+  if (!handlersSet) {
+    handlersSet = true;
+    std::atexit(AtExitRestore);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGQUIT})
+      signal(sig, OnFatalSignal);
+    signal(SIGPIPE, SIG_IGN);
+  }
+  signal(SIGWINCH, OnResize);
+  signal(SIGINT, OnInterrupt);
+  signal(SIGTSTP, OnSuspend);
+  signal(SIGCONT, OnContinue);
+  // Keep the user's title to give it back at the end.
+  WriteRaw("\x1b[22;0t");
+  MouseOn();
+  return true;
+}
+
+void TCursesDriver::Setup() {
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  // Ctrl+S/Ctrl+Q are editing keys, Ctrl+\ is nothing; Ctrl+C and Ctrl+Z
+  // stay signals (break flag and suspension).
+  struct termios t;
+  if (tcgetattr(InFd, &t) == 0) {
+    t.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR);
+    t.c_cc[VQUIT] = _POSIX_VDISABLE;
+#ifdef VLNEXT
+    t.c_cc[VLNEXT] = _POSIX_VDISABLE;
+#endif
+#ifdef VDSUSP
+    t.c_cc[VDSUSP] = _POSIX_VDISABLE;
+#endif
+    tcsetattr(InFd, TCSANOW, &t);
+  }
+  Size = TPoint(COLS, LINES);
+  ShownValid = false;
+}
+
+void TCursesDriver::InitColors() {
+  Colors = 0;
+  ManyPairs = false;
+  if (!has_colors()) return;
+  start_color();
+  Colors = COLORS;
+  if (Colors >= 16 && COLOR_PAIRS >= 257) {
+    ManyPairs = true;
+    for (int bg = 0; bg < 16; ++bg)
+      for (int fg = 0; fg < 16; ++fg)
+        init_pair(short(1 + bg * 16 + fg), short(PcToCurses[fg & 7] + (fg & 8)),
+                  short(PcToCurses[bg & 7] + (bg & 8)));
+  } else if (Colors >= 8) {
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 8; ++fg) {
+        int n = bg * 8 + fg;
+        if (n > 0 && n < COLOR_PAIRS) init_pair(short(n), PcToCurses[fg], PcToCurses[bg]);
+      }
+  }
+}
+
+void TCursesDriver::SetColorMode(TColorMode mode) {
+  Mode = mode;
+  ShownValid = false;
+}
+
+int TCursesDriver::AttrOf(Byte attr, short &pair) const {
+  int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
+  pair = 0;
+  if (Mode == TColorMode::Monochrome || Colors < 8) {
+    // Inverse for light backgrounds, bold for bright text, underline for
+    // the MDA's underline colour, nothing shown for black on black.
+    int a = A_NORMAL;
+    if (bg >= 7 || (bg != 0 && fg == 0)) a |= A_REVERSE;
+    if (fg & 8) a |= A_BOLD;
+    if ((fg & 7) == 1 && bg == 0) a |= A_UNDERLINE;
+    if (fg == 0 && bg == 0) a |= A_INVIS;
+    return a;
+  }
+  if (ManyPairs) {
+    pair = short(1 + bg * 16 + fg);
+    return A_NORMAL;
+  }
+  // Eight colours: bright text in bold; a bright background cannot be
+  // shown and falls back to its dark form.
+  int a = (fg & 8) ? A_BOLD : A_NORMAL;
+  int n = (bg & 7) * 8 + (fg & 7);
+  if (n == 0)
+    a |= A_INVIS;
+  else
+    pair = short(n);
+  return a;
+}
+
+TPoint TCursesDriver::GetSize() { return Size; }
+
+void TCursesDriver::Flush(TScreenBuffer &buffer) {
+  if (!IsOpen || Suspended) return;
+  CheckSignals();
+  int w = std::min<int>(buffer.Width(), Size.X), h = std::min<int>(buffer.Height(), Size.Y);
+  size_t n = size_t(buffer.Width()) * size_t(buffer.Height());
+  if (!ShownValid || Shown.size() != n) {
+    Shown.assign(n, 0xFFFF);
+    ShownValid = true;
+    buffer.MarkAllDirty();
+  }
+  for (int y = 0; y < h; ++y) {
+    if (!buffer.RowDirty(y)) continue;
+    int x2 = std::min(buffer.DirtyTo(y), w);
+    for (int x = std::max(0, buffer.DirtyFrom(y)); x < x2; ++x) {
+      Word cell = buffer.At(x, y);
+      Word &shown = Shown[size_t(y) * size_t(buffer.Width()) + size_t(x)];
+      if (shown == cell) continue;
+      shown = cell;
+      short pair;
+      int a = AttrOf(Byte(cell >> 8), pair);
+      wchar_t wc[2] = {wchar_t(Cp437ToUnicode(Byte(cell & 0xFF), RoundedCorners)), 0};
+      cchar_t cc;
+      setcchar(&cc, wc, attr_t(a), pair, nullptr);
+      mvwadd_wch(stdscr, y, x, &cc);
+    }
+  }
+  buffer.ClearDirty();
+  if (CursorOn && CursorAt.X >= 0 && CursorAt.X < Size.X && CursorAt.Y >= 0 && CursorAt.Y < Size.Y) {
+    wmove(stdscr, CursorAt.Y, CursorAt.X);
+    curs_set(CursorBlock ? 2 : 1);
+  } else {
+    curs_set(0);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TCursesDriver::SetCursor(TPoint where, bool visible, bool block) {
+  CursorAt = where;
+  CursorOn = visible;
+  CursorBlock = block;
+}
+
+void TCursesDriver::CheckSignals() {
+  if (ContinueFlag) {
+    ContinueFlag = 0;
+    if (IsOpen && !Suspended) {
+      Setup();
+      clearok(curscr, TRUE);
+      MouseOn();
+      ShownValid = false;
+      ResizeFlag = 1;
+    }
+  }
+  if (ResizeFlag && IsOpen && !Suspended) {
+    ResizeFlag = 0;
+    struct winsize ws;
+    if (ioctl(OutFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+      resizeterm(ws.ws_row, ws.ws_col);
+    }
+    Size = TPoint(COLS, LINES);
+    clearok(curscr, TRUE);
+    ShownValid = false;
+    ResizeSeen = true;
+  }
+}
+
+bool TCursesDriver::TakeResize(TPoint &size) {
+  CheckSignals();
+  if (!ResizeSeen) return false;
+  ResizeSeen = false;
+  size = Size;
+  return true;
+}
+
+void TCursesDriver::ReadInput(int timeoutMs) {
+  struct pollfd fds[2] = {{InFd, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+  int nfds = WakePipe[0] >= 0 ? 2 : 1;
+  int r = poll(fds, nfds, timeoutMs);
+  if (r <= 0) return;
+  if (nfds == 2 && (fds[1].revents & POLLIN)) {
+    char buf[64];
+    while (read(WakePipe[0], buf, sizeof buf) > 0) {
+    }
+  }
+  if (fds[0].revents & (POLLIN | POLLHUP)) {
+    char buf[4096];
+    ssize_t n = read(InFd, buf, sizeof buf);
+    if (n > 0) {
+      if (Input.empty()) InputSince = Clock::now();
+      Input.append(buf, size_t(n));
+    }
+  }
+}
+
+void TCursesDriver::TrackMouse(TEvent &event) {
+  auto now = Clock::now();
+  MouseAt = event.Where;
+  switch (event.What) {
+  case evMouseDown: {
+    Byte b = event.Buttons;
+    ButtonsDown |= b;
+    bool isDouble = b == LastPressButton && event.Where == LastPressAt &&
+                    now - LastPressTime < std::chrono::milliseconds(DoubleDelay * 55);
+    event.Double = isDouble;
+    // A third click starts a new pair.
+    LastPressTime = isDouble ? Clock::time_point() : now;
+    LastPressButton = b;
+    LastPressAt = event.Where;
+    event.Buttons = ButtonsDown;
+    NextAuto = now + std::chrono::milliseconds(RepeatDelay * 55);
+    break;
+  }
+  case evMouseUp:
+    ButtonsDown &= Byte(~event.Buttons);
+    if (event.Buttons == 0) ButtonsDown = 0;
+    event.Buttons = ButtonsDown;
+    break;
+  case evMouseMove:
+    event.Buttons = ButtonsDown;
+    NextAuto = now + std::chrono::milliseconds(RepeatDelay * 55);
+    break;
+  default:
+    break;
+  }
+}
+
+bool TCursesDriver::DecodeOne(TEvent &event, bool final) {
+  while (!Input.empty()) {
+    size_t consumed = 0;
+    TDecodeStatus st = DecodeTerminalInput(Input, final, event, consumed);
+    if (st == TDecodeStatus::NeedMore) return false;
+    Input.erase(0, std::max<size_t>(consumed, 1));
+    InputSince = Clock::now();
+    if (st == TDecodeStatus::Skip) continue;
+    if (event.What & evMouse) {
+      TrackMouse(event);
+      // Releasing a button we never saw pressed means nothing.
+      if (event.What == evMouseMove && event.Buttons == 0) continue;
+    }
+    Shift = event.ShiftState;
+    return true;
+  }
+  return false;
+}
+
+bool TCursesDriver::GetEvent(TEvent &event) {
+  if (!IsOpen || Suspended) return false;
+  CheckSignals();
+  if (CtrlCFlag) {
+    CtrlCFlag = 0;
+    event = TEvent();
+    event.What = evKeyDown;
+    event.KeyCode = kbCtrlC;
+    event.ShiftState = kbCtrlShift;
+    return true;
+  }
+  ReadInput(0);
+  if (DecodeOne(event, false)) return true;
+  if (!Input.empty() && Clock::now() - InputSince >= std::chrono::milliseconds(EscDelayMs)) {
+    if (DecodeOne(event, true)) return true;
+  }
+  // A held button repeats while the mouse rests.
+  if (ButtonsDown && Input.empty() && Clock::now() >= NextAuto) {
+    event = TEvent();
+    event.What = evMouseAuto;
+    event.Where = MouseAt;
+    event.Buttons = ButtonsDown;
+    NextAuto = Clock::now() + std::chrono::milliseconds(55 * 2);
+    return true;
+  }
+  return false;
+}
+
+void TCursesDriver::Wait(int milliseconds) {
+  if (!IsOpen || Suspended) return;
+  int timeout = milliseconds;
+  if (!Input.empty()) timeout = std::min(timeout, EscDelayMs);
+  if (ButtonsDown) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(NextAuto - Clock::now()).count();
+    timeout = std::min<int>(timeout, int(std::max<long long>(0, left)));
+  }
+  ReadInput(timeout);
+}
+
+void TCursesDriver::SetTitle(const std::string &title) {
+  Title = title;
+  if (!IsOpen) return;
+  std::string s = "\x1b]0;";
+  for (char c : Cp437ToUtf8(title))
+    if ((unsigned char)c >= 0x20 || (c & 0x80)) s.push_back(c);
+  s += "\x07";
+  WriteRaw(s);
+}
+
+void TCursesDriver::Suspend() {
+  if (!IsOpen || Suspended) return;
+  MouseOff();
+  def_prog_mode();
+  endwin();
+  Suspended = true;
+}
+
+void TCursesDriver::Resume() {
+  if (!IsOpen || !Suspended) return;
+  Suspended = false;
+  reset_prog_mode();
+  Setup();
+  clearok(curscr, TRUE);
+  MouseOn();
+  ShownValid = false;
+  ResizeFlag = 1;
+  CheckSignals();
+}
+
+void TCursesDriver::Close() {
+  if (!IsOpen) return;
+  MouseOff();
+  WriteRaw("\x1b[23;0t");
+  endwin();
+  if (Term) delscreen(static_cast<SCREEN *>(Term));
+  Term = nullptr;
+  if (HaveSavedTermios) tcsetattr(InFd, TCSANOW, &SavedTermios);
+  signal(SIGWINCH, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTSTP, SIG_DFL);
+  signal(SIGCONT, SIG_DFL);
+  IsOpen = false;
+  if (OpenDriver == this) OpenDriver = nullptr;
+}

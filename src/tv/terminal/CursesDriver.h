@@ -1,0 +1,73 @@
+#pragma once
+// The real terminal driver over ncursesw. Only this driver and its source
+// know ncurses; the rest of the program sees TScreenDriver.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tv/terminal/ScreenDriver.h"
+
+class TCursesDriver : public TScreenDriver {
+public:
+  TCursesDriver();
+  ~TCursesDriver() override;
+
+  bool Open() override;
+  void Close() override;
+  void Suspend() override;
+  void Resume() override;
+  TPoint GetSize() override;
+  void Flush(TScreenBuffer &buffer) override;
+  void SetCursor(TPoint where, bool visible, bool block) override;
+  bool GetEvent(TEvent &event) override;
+  void Wait(int milliseconds) override;
+  bool TakeResize(TPoint &size) override;
+  Byte GetShiftState() override { return Shift; }
+  void SetTitle(const std::string &title) override;
+  TColorMode GetColorMode() override { return Mode; }
+  void SetColorMode(TColorMode mode) override;
+
+  // How long a lone ESC waits for the rest of a sequence.
+  int EscDelayMs = 60;
+
+private:
+  using Clock = std::chrono::steady_clock;
+  bool IsOpen = false;
+  bool Suspended = false;
+  int InFd = 0;
+  int OutFd = 1;
+  void *Term = nullptr; // SCREEN *
+  void *InFile = nullptr;
+  void *OutFile = nullptr;
+  TPoint Size{80, 25};
+  TColorMode Mode = TColorMode::Color;
+  int Colors = 0;
+  bool ManyPairs = false;
+  std::vector<Word> Shown;
+  bool ShownValid = false;
+  TPoint CursorAt;
+  bool CursorOn = false;
+  bool CursorBlock = false;
+  std::string Input;
+  Clock::time_point InputSince;
+  Byte Shift = 0;
+  // Mouse state for held buttons, double clicks and auto repeat.
+  Byte ButtonsDown = 0;
+  TPoint MouseAt;
+  Byte LastPressButton = 0;
+  TPoint LastPressAt;
+  Clock::time_point LastPressTime;
+  Clock::time_point NextAuto;
+  bool ResizeSeen = false;
+
+  void Setup();
+  void InitColors();
+  int AttrOf(Byte attr, short &pair) const;
+  void ReadInput(int timeoutMs);
+  bool DecodeOne(TEvent &event, bool final);
+  void TrackMouse(TEvent &event);
+  void WriteRaw(const std::string &s);
+  void MouseOn();
+  void MouseOff();
+  void CheckSignals();
+};

@@ -1,0 +1,4 @@
+#include "tv/terminal/ScreenDriver.h"
+
+TScreenDriver *ActiveDriver = nullptr;
+volatile bool BreakFlag = false;
