@@ -71,3 +71,8 @@ void TConstantCollection::ReadConstants() {
     NextValue = static_cast<Word>(At(Count() - 1).Value + 1);
   }
 }
+
+void WriteConstantBlocks(TCodeWriter &out) {
+  HistoryIDs.WriteConstants(out);
+  EditLineIDs.WriteConstants(out);
+}

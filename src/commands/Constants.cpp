@@ -42,3 +42,15 @@ void TConstantCollection::Reset() {
   Clear();
   NextValue = 2000;
 }
+
+void ResetConstants() {
+  HistoryIDs.Reset();
+  EditLineIDs.Reset();
+}
+
+TConstantCollection *ConstantCollectionOf(const std::string &markerWord) {
+  std::string word = UpStr(markerWord);
+  if (word == UpStr(HistoryIDs.Name)) return &HistoryIDs;
+  if (word == UpStr(EditLineIDs.Name)) return &EditLineIDs;
+  return nullptr;
+}

@@ -40,3 +40,11 @@ public:
 // The design's two collections ("hsXXXX", "idXXXX").
 extern TConstantCollection HistoryIDs;
 extern TConstantCollection EditLineIDs;
+
+// Both empty with NextValue 2000 (a new design, and before a read).
+void ResetConstants();
+// The collection whose marker word this is, in any letter case ("HSXXXX"
+// as the scanner gives it); null for any other word.
+TConstantCollection *ConstantCollectionOf(const std::string &markerWord);
+// Both blocks in their order, as the constant stage writes them.
+void WriteConstantBlocks(TCodeWriter &out);

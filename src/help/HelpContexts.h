@@ -84,6 +84,9 @@ public:
   // hands every entry's one-line text to putString under its number.
   void WriteHelpSection(TCodeWriter &out, const TStringPut &putString) const;
   // Reads the section; the scanner stands just behind the "{@#Help" marker.
+  // Starts over with hcNoContext and the standard entries in the language
+  // set before (the frame sets it from the file's header first). Leaves
+  // the token that ends the section (a keyword or "{@#") to the caller.
   void ReadHelpSection();
   // After a read: every entry's one-line text from the string resource.
   void TakeHelpTexts(const TStringGet &getString);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "ReportCapture.h"
 #include "ScannerInput.h"
 #include "commands/Commands.h"
@@ -200,5 +202,23 @@ TEST_F(CommandSource, ConstantCounterAfterTopValue) {
   OpenAtMarker("{@#hsXXXX#@}\nconst\n  hsTop = 65535;\n  hsOne = 1;\n");
   hs.ReadConstants();
   EXPECT_EQ(hs.ValueOf("hsNew"), 2); // wraps, stepping over 0 and 1
+  EXPECT_TRUE(report.messages().empty());
+}
+
+TEST_F(CommandSource, FiveThousandCommandsDefineWriteAndRead) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5000; ++i)
+    UserCommands.DefineCommand("cmUser" + std::to_string(i));
+  for (int i = 0; i < 100; ++i)
+    UserCommands.DefineCommand("&cmLow" + std::to_string(i));
+  std::string first = CommandBlock("Big");
+  OpenAtMarker(first + "{@#Help#@}\r\n");
+  ResetCommands();
+  UserCommands.Clear();
+  ReadAppConst();
+  EXPECT_EQ(CommandBlock("Big"), first);
+  EXPECT_EQ(UserCommands.GetValue("cmUser4999"), 2000 + 5000);
+  EXPECT_EQ(UserCommands.DefineCommand("cmOneMore"), 7001);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(report.messages().empty());
 }

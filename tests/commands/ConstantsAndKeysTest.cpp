@@ -80,3 +80,15 @@ TEST(KeyTable, RoundTripAndCase) {
   EXPECT_EQ(KeyNameOf(0x0800), ""); // Alt+Backspace has no row
   EXPECT_EQ(KeyNameOf(0xFFFF), "");
 }
+
+TEST(ConstantCollection, MarkerWordsAndReset) {
+  EXPECT_EQ(ConstantCollectionOf("HSXXXX"), &HistoryIDs);
+  EXPECT_EQ(ConstantCollectionOf("idXXXX"), &EditLineIDs);
+  EXPECT_EQ(ConstantCollectionOf("HELP"), nullptr);
+  HistoryIDs.ValueOf("hsA");
+  EditLineIDs.ValueOf("idA");
+  ResetConstants();
+  EXPECT_TRUE(HistoryIDs.Empty());
+  EXPECT_EQ(EditLineIDs.ValueOf("idB"), 2000);
+  ResetConstants();
+}
