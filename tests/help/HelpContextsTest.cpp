@@ -44,6 +44,7 @@ struct LanguageCase {
   Word helpCtx;
   std::string text;
 };
+void PrintTo(const LanguageCase &c, std::ostream *os) { *os << int(c.language) << "/" << c.helpCtx; }
 
 class StandardTexts : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -114,6 +115,7 @@ struct FreeCase {
   std::vector<Word> user;
   Word expected;
 };
+void PrintTo(const FreeCase &c, std::ostream *os) { *os << "expect " << c.expected; }
 
 class FindFree : public ::testing::TestWithParam<FreeCase> {};
 
