@@ -177,6 +177,21 @@ bool IsDirectoryPath(const std::string &path) {
   return (!path.empty() && path.back() == '/') || IsDirectory(path);
 }
 
+std::string FSearch(const std::string &name, const std::string &dirList, char separator) {
+  size_t pos = 0;
+  while (pos <= dirList.size()) {
+    size_t end = dirList.find(separator, pos);
+    if (end == std::string::npos) end = dirList.size();
+    std::string dir = dirList.substr(pos, end - pos);
+    pos = end + 1;
+    if (dir.empty()) continue;
+    std::string found = FindFileNoCase(PutInDir(name, dir));
+    struct stat st;
+    if (!found.empty() && ::stat(found.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return found;
+  }
+  return std::string();
+}
+
 // ---------------------------------------------------------------------------
 // Searching
 

@@ -53,6 +53,10 @@ std::string FindFileNoCase(const std::string &path);
 bool FileExists(const std::string &name);      // an existing entry, any letter case
 bool IsDirectory(const std::string &path);     // an existing directory, any letter case
 bool IsDirectoryPath(const std::string &path); // ends in "/" or names an existing directory
+// The first directory of the list (entries separated by separator; empty
+// entries skipped) that holds a file of that name in any letter case: its
+// path, or "". Only the listed directories are searched.
+std::string FSearch(const std::string &name, const std::string &dirList, char separator = ';');
 
 // --- Whole-file operations ---------------------------------------------------
 // Calls fn with the pattern's directory + name of every entry that pattern

@@ -515,6 +515,7 @@ void installHandlers() {
 }
 } // namespace
 
+Word DebugFlags = 0;
 TLogStackDumpProc LogStackDump = nullptr;
 TLogFatalErrorProc LogFatalError = nullptr;
 void (*FatalCleanupProc)() = nullptr;

@@ -108,6 +108,11 @@ void WriteLogLine(const std::string &text);
 // One line without date (the program's identification line at start-up).
 void WriteLogText(const std::string &text);
 
+// Start-up debug switches (/D<n> on the command line). Bit 0: the source
+// reader writes trace lines to the log.
+extern Word DebugFlags;
+constexpr Word DebugReaderTrace = 0x0001;
+
 // Set by InitKXError; nullptr before. The report routines test them.
 // LogStackDump writes the dated header and one line per caller of the
 // routine that calls it (that routine's own frame is skipped); errorAddr,

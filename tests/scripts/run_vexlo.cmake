@@ -1,0 +1,33 @@
+# Runs the designer once and checks what it printed and its exit code.
+#   cmake -DPROGRAM=<vexlo> [-DARGS=a|b] [-DVEXLO_ENV=<value>] -DEXPECT_CODE=<n>
+#         [-DEXPECT_FILE=<golden>] [-DEXPECT_LINE=<text>] -P run_vexlo.cmake
+# The first output line is the banner; the rest must equal the golden file
+# (or the single expected line).
+if(DEFINED VEXLO_ENV)
+  set(ENV{VEXLO} "${VEXLO_ENV}")
+else()
+  unset(ENV{VEXLO})
+endif()
+string(REPLACE "|" ";" ARGS "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${ARGS} OUTPUT_VARIABLE out RESULT_VARIABLE code TIMEOUT 20)
+if(NOT code STREQUAL "${EXPECT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\noutput:\n${out}")
+endif()
+string(FIND "${out}" "\n" firstEnd)
+if(firstEnd LESS 0)
+  message(FATAL_ERROR "no banner line in:\n${out}")
+endif()
+string(SUBSTRING "${out}" 0 ${firstEnd} banner)
+if(NOT banner MATCHES "^\rVexlo 1\\.31 / release a")
+  message(FATAL_ERROR "unexpected banner: '${banner}'")
+endif()
+math(EXPR restStart "${firstEnd} + 1")
+string(SUBSTRING "${out}" ${restStart} -1 rest)
+if(DEFINED EXPECT_FILE)
+  file(READ ${EXPECT_FILE} expected)
+else()
+  set(expected "${EXPECT_LINE}\n")
+endif()
+if(NOT rest STREQUAL expected)
+  message(FATAL_ERROR "output differs.\n--- expected\n${expected}--- got\n${rest}---")
+endif()
