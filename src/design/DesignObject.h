@@ -4,6 +4,7 @@
 // another; they refer to each other by ObjectID through TObjCollection.
 #include <string>
 
+#include "tv/Object.h"
 #include "tv/Types.h"
 
 class TCodeWriter;
@@ -34,7 +35,7 @@ const std::string &KindWord(Byte kind);
 // The words are in character-code order, so this is a binary search.
 Integer FindKindWord(const std::string &word);
 
-class TDesignObject {
+class TDesignObject : public TObject {
 public:
   Word ObjectID = 0; // unique within the collection
   Byte Kind = 0;     // one of the kinds above
@@ -47,7 +48,7 @@ public:
   TDesignObject &operator=(const TDesignObject &) = delete;
 
   // The operations in their fixed order; Done is the destructor.
-  virtual ~TDesignObject();
+  ~TDesignObject() override;
   // Creates a copy in the collection (with a new ObjectID) and returns its
   // ObjectID, or 0. Kinds that cannot be copied report it.
   virtual Word Clone();

@@ -5,6 +5,7 @@
 
 #include "source/CodeWriter.h"
 #include "support/Report.h"
+#include "support/StrUtil.h"
 
 TObjectUIHooks ObjectUIHooks;
 
@@ -74,7 +75,7 @@ Word TObjCollection::NewObjectID() {
 TDesignObject *TObjCollection::CreateAs(Byte kind, Word id) {
   TObjectCreator create = Hooks ? Hooks->Lookup(kind) : nullptr;
   if (!create) {
-    ShowError("Object type (" + std::to_string(kind) + ") unknown. " +
+    ShowError("Object type (" + IntToStr(kind) + ") unknown. " +
                   "Probably programming error -- TObjCollection.Create --",
               0);
     return nullptr;
