@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "design/ObjCollection.h"
 #include "support/Report.h"
 
 namespace {
@@ -36,3 +37,9 @@ void TDesignObject::ReadStage(Byte) {}
 void TDesignObject::ReplaceCommand(Word, Word) {}
 void TDesignObject::ReplaceHelpCtx(Word, Word) {}
 void TDesignObject::WriteStage(TCodeWriter &, Byte) {}
+
+TDesignObject *TDesignObject::NewOfSameKind() {
+  if (!Collection) return nullptr;
+  Word id = Collection->Create(Kind);
+  return id != 0 ? Collection->FindObject(id) : nullptr;
+}

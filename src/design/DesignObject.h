@@ -66,4 +66,9 @@ public:
   virtual void ReplaceHelpCtx(Word oldHelpCtx, Word newHelpCtx);
   // Writes the object's code for one stage.
   virtual void WriteStage(TCodeWriter &out, Byte stage);
+
+protected:
+  // For Clone: a new, empty object of the same kind in the same collection
+  // (with a new ObjectID), or null.
+  TDesignObject *NewOfSameKind();
 };

@@ -38,5 +38,6 @@ private:
   std::vector<THookRec> Items;
 };
 
-// The registry of the program; every kind is registered here at start-up.
+// The registry of the program. Every kind is registered here at start-up
+// (from main, not from static initialisers, whose order is not fixed).
 extern TObjectHooks ObjectHooks;

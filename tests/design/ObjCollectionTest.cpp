@@ -265,6 +265,30 @@ TEST_F(Collection, CloneOfAKindWithoutItsOwn) {
   EXPECT_EQ(col->Count(), 1);
 }
 
+// A kind with its own Clone copies its data into a new object.
+struct TCopyable : TDesignObject {
+  std::string Data;
+  Word Clone() override {
+    auto *copy = static_cast<TCopyable *>(NewOfSameKind());
+    if (!copy) return 0;
+    copy->Data = Data;
+    return copy->ObjectID;
+  }
+};
+
+TEST_F(Collection, CloneCopiesIntoANewObject) {
+  hooks.Insert(tvHelpWin, []() -> std::unique_ptr<TDesignObject> { return std::make_unique<TCopyable>(); });
+  Word id = col->Create(tvHelpWin);
+  static_cast<TCopyable *>(col->FindObject(id))->Data = "help.hlp";
+  Word copy = col->FindObject(id)->Clone();
+  EXPECT_EQ(copy, 1001);
+  ASSERT_NE(col->FindObject(copy), nullptr);
+  EXPECT_EQ(static_cast<TCopyable *>(col->FindObject(copy))->Data, "help.hlp");
+  EXPECT_EQ(col->FindObject(copy)->Kind, tvHelpWin);
+  TCopyable loose; // not in a collection
+  EXPECT_EQ(loose.Clone(), 0);
+}
+
 // The interactive parts run through the installed boxes.
 struct Boxes {
   static Word menuAnswer;

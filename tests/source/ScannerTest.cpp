@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -324,6 +326,22 @@ TEST_F(Scanner, OverflowsAreFatal) {
   ASSERT_EQ(fatalTexts.size(), 1u);
   EXPECT_EQ(fatalTexts[0], "LexLib: yytext overflow");
   EXPECT_EQ(yytext.size(), 255u);
+}
+
+TEST(ScannerDeathTest, OverflowEndsTheProgram) {
+  // With the console routines the overflow ends the program with exit code 1.
+  EXPECT_EXIT(
+      {
+        ResetReportRoutines();
+        AssignScannerInput(std::make_unique<TStringTextSource>("x"));
+        NextToken();
+        for (int i = 0; i < 10; ++i) {
+          yytext = std::string(255, 'q');
+          PushBackToken();
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 TEST_F(Scanner, ReadsFilesWithEitherLineEnd) {
