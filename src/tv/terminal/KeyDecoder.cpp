@@ -290,9 +290,10 @@ TDecodeStatus DecodeCsi(std::string_view input, size_t start, Byte extraMods, bo
     MouseEventOf(event, cb, x, y, false);
     return TDecodeStatus::Event;
   }
-  bool sgrMouse = false;
+  bool sgrMouse = false, privateMark = false;
   if (i < input.size() && (input[i] == '<' || input[i] == '?' || input[i] == '>' || input[i] == '=')) {
     sgrMouse = input[i] == '<';
+    privateMark = !sgrMouse;
     ++i;
   }
   int params[8] = {0};
@@ -306,6 +307,8 @@ TDecodeStatus DecodeCsi(std::string_view input, size_t start, Byte extraMods, bo
       hasDigit = true;
     } else if (c == ';' || c == ':') {
       if (count < 8) ++count;
+    } else if (c == '$') {
+      break; // rxvt's Shift mark ends the sequence
     } else if (c >= 0x20 && c <= 0x2F) {
       // Intermediate bytes are ignored.
     } else if (c >= 0x40 && c <= 0x7E) {
@@ -331,6 +334,7 @@ TDecodeStatus DecodeCsi(std::string_view input, size_t start, Byte extraMods, bo
     return TDecodeStatus::Event;
   }
   Byte mods = Byte(extraMods | (count >= 2 ? ModsOf(params[1]) : 0));
+  if (privateMark) return TDecodeStatus::Skip; // terminal reports, not keys
   switch (fin) {
   case '~': {
     if (params[0] == 27 && count >= 3) {
@@ -366,7 +370,7 @@ TDecodeStatus DecodeCsi(std::string_view input, size_t start, Byte extraMods, bo
     return TDecodeStatus::Skip;
   default: {
     // rxvt shifted cursor keys: ESC [ a..d.
-    if (fin >= 'a' && fin <= 'd') {
+    if (fin >= 'a' && fin <= 'd' && count == 0) {
       SpecialKey(event, Special(kUp + (fin - 'a')), Byte(extraMods | ModShift));
       return TDecodeStatus::Event;
     }
