@@ -5,6 +5,7 @@
 
 #include "tv/Group.h"
 #include "tv/Keys.h"
+#include "tv/Program.h"
 #include "tv/Screen.h"
 #include "tv/terminal/ScreenDriver.h"
 
@@ -427,10 +428,9 @@ void TView::PutEvent(TEvent &event) {
 }
 
 bool TView::EventAvail() {
-  TEvent event;
-  GetEvent(event);
-  if (event.What != evNothing) PutEvent(event);
-  return event.What != evNothing;
+  // Looks without taking, so a test script is not read past its end.
+  if (Application && !Application->Pending.empty()) return true;
+  return ActiveDriver && ActiveDriver->InputWaiting();
 }
 
 bool TView::EventsExhausted() { return ActiveDriver && ActiveDriver->Exhausted(); }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tv/Keys.h"
-#include "tv/terminal/CodePage.h"
+#include "tv/terminal/Glyphs.h"
 #include "tv/terminal/KeyDecoder.h"
 
 namespace {
@@ -39,8 +39,12 @@ TEST(KeyDecoderTest, SequencesGiveTheKeyCodes) {
       // Alt through the ESC prefix.
       {"\x1bx", kbAltX, kbAltShift},
       {"\x1bX", kbAltX, kbAltShift | kbLeftShift},
-      {"\x1b" "1", kbAlt1, kbAltShift},
-      {"\x1b" "0", kbAlt0, kbAltShift},
+      {"\x1b"
+       "1",
+       kbAlt1, kbAltShift},
+      {"\x1b"
+       "0",
+       kbAlt0, kbAltShift},
       {"\x1b-", kbAltMinus, kbAltShift},
       {"\x1b=", kbAltEqual, kbAltShift},
       {"\x1b ", kbAltSpace, kbAltShift},
@@ -174,7 +178,7 @@ TEST(KeyDecoderTest, MouseReports) {
       {"\x1b[<64;3;4M", evMouseWheel, mbWheelUp, 2, 3},
       {"\x1b[<65;3;4M", evMouseWheel, mbWheelDown, 2, 3},
       {"\x1b[<0;300;100M", evMouseDown, mbLeftButton, 299, 99}, // wide screens
-      {"\x1b[M +&", evMouseDown, mbLeftButton, 10, 5},            // classic X10 form
+      {"\x1b[M +&", evMouseDown, mbLeftButton, 10, 5},          // classic X10 form
       {"\x1b[M#+&", evMouseUp, 0, 10, 5},
   };
   for (const MouseCase &c : cases) {
@@ -188,29 +192,16 @@ TEST(KeyDecoderTest, MouseReports) {
   }
 }
 
-TEST(CodePageTest, EveryByteRoundTripsThroughUnicode) {
-  for (int b = 1; b < 256; ++b) {
-    char32_t u = Cp437ToUnicode(Byte(b));
-    EXPECT_EQ(UnicodeToCp437(u), b) << b;
-    std::string utf8;
-    AppendUtf8(utf8, u);
-    EXPECT_EQ(Utf8ToCp437(utf8), std::string(1, char(b))) << b;
-  }
-}
-
-TEST(CodePageTest, KnownGlyphs) {
-  EXPECT_EQ(Cp437ToUnicode(0xC9), U'\u2554'); // double corner
-  EXPECT_EQ(Cp437ToUnicode(0xB0), U'\u2591'); // light shade
-  EXPECT_EQ(Cp437ToUnicode(0x18), U'\u2191'); // arrow up
-  EXPECT_EQ(Cp437ToUnicode(0xFE), U'\u25A0'); // square
-  EXPECT_EQ(Cp437ToUnicode(0x10), U'\u25BA'); // pointer
-  EXPECT_EQ(Cp437ToUnicode(0xDA, true), U'\u256D');
-  EXPECT_EQ(Cp437ToUnicode(0xC9, true), U'\u2554'); // only single corners round
-  EXPECT_EQ(UnicodeToCp437(U'\u256F'), 0xD9);
-  EXPECT_EQ(UnicodeToCp437(U'\u4E00'), 0); // no code page 437 form
-  EXPECT_EQ(Utf8ToCp437("a\xe4\xb8\x80z"), "a?z");
-  EXPECT_EQ(Utf8ToCp437("\xc3"), "?"); // cut short
-  EXPECT_EQ(Cp437ToUtf8("Gr\x81\xE1" "e\r\n"), "Gr\xc3\xbc\xc3\x9f" "e\r\n");
+TEST(GlyphsTest, ScreenGlyphs) {
+  EXPECT_EQ(ScreenGlyph(0, false), U' ');
+  EXPECT_EQ(ScreenGlyph(0xC9, false), U'\u2554'); // double corner
+  EXPECT_EQ(ScreenGlyph(0xB0, false), U'\u2591'); // light shade
+  EXPECT_EQ(ScreenGlyph(0x18, false), U'\u2191'); // arrow up
+  EXPECT_EQ(ScreenGlyph(0x10, false), U'\u25BA'); // pointer
+  EXPECT_EQ(ScreenGlyph(0xDA, false), U'\u250C');
+  EXPECT_EQ(ScreenGlyph(0xDA, true), U'\u256D');
+  EXPECT_EQ(ScreenGlyph(0xD9, true), U'\u256F');
+  EXPECT_EQ(ScreenGlyph(0xC9, true), U'\u2554'); // only single corners round
 }
 
 TEST(KeysTest, AltAndCtrlHelpers) {
@@ -221,7 +212,8 @@ TEST(KeysTest, AltAndCtrlHelpers) {
   EXPECT_EQ(GetAltChar(kbAlt0), '0');
   EXPECT_EQ(GetAltChar(kbF1), 0);
   EXPECT_EQ(GetAltChar('a'), 0);
-  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(GetAltChar(GetAltCode(c)), c);
+  for (char c = 'A'; c <= 'Z'; ++c)
+    EXPECT_EQ(GetAltChar(GetAltCode(c)), c);
   EXPECT_EQ(GetCtrlCode('c'), kbCtrlC);
   EXPECT_EQ(GetCtrlChar(kbCtrlC), 'C');
   EXPECT_EQ(CtrlToArrow(kbCtrlS), kbLeft);

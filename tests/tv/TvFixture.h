@@ -3,6 +3,8 @@
 // fails the test and ends every modal loop with cmCancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>

@@ -14,8 +14,9 @@
 
 #include <ncursesw/curses.h>
 
+#include "tv/Cp437.h"
 #include "tv/Keys.h"
-#include "tv/terminal/CodePage.h"
+#include "tv/terminal/Glyphs.h"
 #include "tv/terminal/KeyDecoder.h"
 
 namespace {
@@ -249,7 +250,7 @@ void TCursesDriver::Flush(TScreenBuffer &buffer) {
       shown = cell;
       short pair;
       int a = AttrOf(Byte(cell >> 8), pair);
-      wchar_t wc[2] = {wchar_t(Cp437ToUnicode(Byte(cell & 0xFF), RoundedCorners)), 0};
+      wchar_t wc[2] = {wchar_t(ScreenGlyph(Byte(cell & 0xFF), RoundedCorners)), 0};
       cchar_t cc;
       setcchar(&cc, wc, attr_t(a), pair, nullptr);
       mvwadd_wch(stdscr, y, x, &cc);
@@ -401,6 +402,12 @@ bool TCursesDriver::GetEvent(TEvent &event) {
     return true;
   }
   return false;
+}
+
+bool TCursesDriver::InputWaiting() {
+  if (!IsOpen || Suspended) return false;
+  ReadInput(0);
+  return !Input.empty() || CtrlCFlag;
 }
 
 void TCursesDriver::Wait(int milliseconds) {

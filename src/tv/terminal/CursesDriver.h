@@ -21,6 +21,7 @@ public:
   void SetCursor(TPoint where, bool visible, bool block) override;
   bool GetEvent(TEvent &event) override;
   void Wait(int milliseconds) override;
+  bool InputWaiting() override;
   bool TakeResize(TPoint &size) override;
   Byte GetShiftState() override { return Shift; }
   void SetTitle(const std::string &title) override;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "tv/Cp437.h"
 #include "tv/Keys.h"
-#include "tv/terminal/CodePage.h"
 
 namespace {
 constexpr Byte ModShift = 1, ModAlt = 2, ModCtrl = 4;
@@ -226,8 +226,8 @@ void CodepointKey(TEvent &event, int code, Byte mods) {
     return KeyEventOf(event, Word(std::toupper(code) - 'A' + 1), mods);
   }
   if (code < 128) return ByteKey(event, Byte(code), Byte(mods & ModAlt ? ModAlt | (mods & ModShift) : mods));
-  Byte b = UnicodeToCp437(char32_t(code));
-  KeyEventOf(event, b, mods);
+  Byte b = 0;
+  if (UnicodeToCp437(char32_t(code), b)) KeyEventOf(event, b, mods);
 }
 
 void MouseEventOf(TEvent &event, int cb, int x, int y, bool release) {
@@ -457,11 +457,19 @@ TDecodeStatus DecodeChar(std::string_view input, size_t start, Byte mods, bool f
     consumed = input.size();
     return TDecodeStatus::Skip;
   }
-  std::string_view seq = input.substr(start, len);
+  char32_t u = c & (0x7F >> len);
+  for (size_t k = 1; k < len; ++k) {
+    unsigned char cc = (unsigned char)input[start + k];
+    if ((cc & 0xC0) != 0x80) { // broken: drop the lead byte only
+      consumed = start + 1;
+      return TDecodeStatus::Skip;
+    }
+    u = (u << 6) | (cc & 0x3F);
+  }
   consumed = start + len;
-  std::string cp = Utf8ToCp437(seq);
-  if (cp.size() != 1 || cp[0] == '?') return TDecodeStatus::Skip;
-  KeyEventOf(event, Byte(cp[0]), mods);
+  Byte b = 0;
+  if (!UnicodeToCp437(u, b) || b < 0x20) return TDecodeStatus::Skip;
+  KeyEventOf(event, b, mods);
   return TDecodeStatus::Event;
 }
 } // namespace

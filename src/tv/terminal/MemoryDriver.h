@@ -21,6 +21,7 @@ public:
   bool GetEvent(TEvent &event) override;
   bool TakeResize(TPoint &size) override;
   bool Exhausted() const override { return Ended; }
+  bool InputWaiting() override { return !Script.empty() && Script.front().Kind == StepKind::Event; }
   bool TakeIdleRequest() override;
   Byte GetShiftState() override { return Shift; }
   void SetTitle(const std::string &title) override { Title = title; }

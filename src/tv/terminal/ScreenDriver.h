@@ -32,6 +32,8 @@ public:
 
   // The next input event, or false when none is waiting.
   virtual bool GetEvent(TEvent &event) = 0;
+  // True when an input event waits (nothing is taken).
+  virtual bool InputWaiting() { return false; }
   // Blocks until input arrives or milliseconds pass.
   virtual void Wait(int milliseconds) {}
   // A new terminal size since the last call, if any.
