@@ -1,0 +1,4 @@
+#include "tv/ClipboardHooks.h"
+
+TClipboardGetProc ClipboardGetText = nullptr;
+TClipboardPutProc ClipboardPutText = nullptr;
