@@ -33,8 +33,9 @@ namespace {
 
 // Gallery commands; 100..255 can be disabled, the disabled item shows it.
 constexpr Word cmNewWindow = 200, cmControls = 201, cmErrorBox = 202, cmWarningBox = 203, cmInfoBox = 204,
-               cmConfirmBox = 205, cmInputBox = 206, cmProgress = 207, cmListEditor = 208, cmNeverEnabled = 209,
-               cmColorMode = 210, cmBWMode = 211, cmMonoMode = 212, cmAbout = 213, cmToggleDisabled = 214;
+               cmConfirmBox = 205, cmInputBox = 206, cmProgress = 207, cmListEditor = 208,
+               cmNeverEnabled = 209, cmColorMode = 210, cmBWMode = 211, cmMonoMode = 212, cmAbout = 213,
+               cmToggleDisabled = 214;
 
 // Help contexts, so the status line can show a hint per item.
 constexpr Word hcFile = 1001, hcNewWindow = 1002, hcExit = 1003, hcDialogs = 1010, hcControls = 1011,
@@ -46,21 +47,36 @@ public:
   using TStatusLine::TStatusLine;
   std::string Hint(Word helpCtx) override {
     switch (helpCtx) {
-    case hcFile: return "Windows and leaving the gallery";
-    case hcNewWindow: return "Open another window on the desktop";
-    case hcExit: return "Leave the gallery";
-    case hcDialogs: return "Dialogs, message boxes and the input box";
-    case hcControls: return "A dialog with every control";
-    case hcBoxes: return "The four kinds of message box";
-    case hcInput: return "Ask for one line of text";
-    case hcProgress: return "A progress display in a dialog";
-    case hcListEditor: return "A list edited with Ins, Del and Enter";
-    case hcDisabled: return "This command is disabled";
-    case hcWindow: return "Arrange, move, resize and close windows";
-    case hcOptions: return "Colours";
-    case hcHelp: return "About the gallery";
-    case hcGalleryDialog: return "Tab moves between controls, Enter presses the default button";
-    default: return std::string();
+    case hcFile:
+      return "Windows and leaving the gallery";
+    case hcNewWindow:
+      return "Open another window on the desktop";
+    case hcExit:
+      return "Leave the gallery";
+    case hcDialogs:
+      return "Dialogs, message boxes and the input box";
+    case hcControls:
+      return "A dialog with every control";
+    case hcBoxes:
+      return "The four kinds of message box";
+    case hcInput:
+      return "Ask for one line of text";
+    case hcProgress:
+      return "A progress display in a dialog";
+    case hcListEditor:
+      return "A list edited with Ins, Del and Enter";
+    case hcDisabled:
+      return "This command is disabled";
+    case hcWindow:
+      return "Arrange, move, resize and close windows";
+    case hcOptions:
+      return "Colours";
+    case hcHelp:
+      return "About the gallery";
+    case hcGalleryDialog:
+      return "Tab moves between controls, Enter presses the default button";
+    default:
+      return std::string();
     }
   }
 };
@@ -79,9 +95,9 @@ struct TControlsData {
 class TGalleryApp : public TApplication {
 public:
   int WindowCount = 0;
-  std::vector<std::string> Fruits = {"Apple", "Apricot", "Banana", "Blackberry", "Cherry", "Date", "Fig",
-                                     "Grape", "Kiwi", "Lemon", "Lime", "Mango", "Melon", "Orange", "Peach",
-                                     "Pear", "Plum", "Raspberry", "Strawberry"};
+  std::vector<std::string> Fruits = {
+      "Apple", "Apricot", "Banana", "Blackberry", "Cherry", "Date", "Fig",  "Grape",     "Kiwi",      "Lemon",
+      "Lime",  "Mango",   "Melon",  "Orange",     "Peach",  "Pear", "Plum", "Raspberry", "Strawberry"};
   std::vector<std::string> Parameters = {"-q", "--width=80", "input.pas"};
   TControlsData Controls{};
 
@@ -116,8 +132,8 @@ public:
                                NewItem("~I~nput box...", "F3", kbF3, cmInputBox, hcInput,
                                        NewItem("~P~rogress...", "", 0, cmProgress, hcProgress,
                                                NewItem("~L~ist editor...", "", 0, cmListEditor, hcListEditor,
-                                                       NewLine(NewItem("~D~isabled item", "", 0, cmNeverEnabled,
-                                                                       hcDisabled)))))))),
+                                                       NewLine(NewItem("~D~isabled item", "", 0,
+                                                                       cmNeverEnabled, hcDisabled)))))))),
                 NewSubMenu(
                     "~W~indow", hcWindow,
                     NewMenu(NewItem(
@@ -128,10 +144,10 @@ public:
                                             "~S~ize/Move", "Ctrl+F5", kbCtrlF5, cmResize, hcWindow,
                                             NewItem("~Z~oom", "F5", kbF5, cmZoom, hcWindow,
                                                     NewItem("~N~ext", "F6", kbF6, cmNext, hcWindow,
-                                                            NewItem("~P~revious", "Shift+F6", kbShiftF6, cmPrev,
-                                                                    hcWindow,
-                                                                    NewItem("~C~lose", "Alt+F3", kbAltF3, cmClose,
-                                                                            hcWindow)))))))))),
+                                                            NewItem("~P~revious", "Shift+F6", kbShiftF6,
+                                                                    cmPrev, hcWindow,
+                                                                    NewItem("~C~lose", "Alt+F3", kbAltF3,
+                                                                            cmClose, hcWindow)))))))))),
                     NewSubMenu("~O~ptions", hcOptions,
                                NewMenu(NewSubMenu(
                                    "~C~olours", hcOptions,
@@ -147,25 +163,29 @@ public:
     TRect r = GetExtent();
     r.A.Y = Integer(r.B.Y - 1);
     StatusLine = new TGalleryStatusLine(
-        r, NewStatusDef(0, 0xFFFF,
-                        NewStatusKey("~F1~ Help", kbF1, cmAbout,
-                                     NewStatusKey("~F2~ Controls", kbF2, cmControls,
-                                                  NewStatusKey("~F4~ New", kbF4, cmNewWindow,
-                                                               NewStatusKey("~F10~ Menu", kbF10, cmMenu,
-                                                                            NewStatusKey("~Alt+X~ Exit", kbAltX,
-                                                                                         cmQuit,
-                                                                                         StdStatusKeys(nullptr)))))),
-                        nullptr));
+        r,
+        NewStatusDef(
+            0, 0xFFFF,
+            NewStatusKey("~F1~ Help", kbF1, cmAbout,
+                         NewStatusKey("~F2~ Controls", kbF2, cmControls,
+                                      NewStatusKey("~F4~ New", kbF4, cmNewWindow,
+                                                   NewStatusKey("~F10~ Menu", kbF10, cmMenu,
+                                                                NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
+                                                                             StdStatusKeys(nullptr)))))),
+            nullptr));
   }
 
   void NewWindow() {
     ++WindowCount;
     TRect r(0, 0, 34, 10);
-    r.Move((WindowCount * 3) % std::max(1, Desktop->Size.X - 34), WindowCount % std::max(1, Desktop->Size.Y - 10));
-    auto *w = new TWindow(r, "Window " + std::to_string(WindowCount), Integer(WindowCount <= 9 ? WindowCount : 0));
+    r.Move((WindowCount * 3) % std::max(1, Desktop->Size.X - 34),
+           WindowCount % std::max(1, Desktop->Size.Y - 10));
+    auto *w =
+        new TWindow(r, "Window " + std::to_string(WindowCount), Integer(WindowCount <= 9 ? WindowCount : 0));
     TRect inner = w->GetExtent();
     inner.Grow(-1, -1);
-    auto *text = new TStaticText(inner, "\x03" "Drag the title bar to move me,\r"
+    auto *text = new TStaticText(inner, "\x03"
+                                        "Drag the title bar to move me,\r"
                                         "the lower right corner to resize.\r\r"
                                         "F5 zooms, Ctrl+F5 moves and resizes with the keys, "
                                         "Alt+F3 closes.");
@@ -178,7 +198,8 @@ public:
     auto *d = new TDialog(TRect(0, 0, 62, 20), "Controls");
     d->Options |= ofCentered;
     d->HelpCtx = hcGalleryDialog;
-    d->Insert(new TStaticText(TRect(2, 2, 60, 4), "\x03" "Every control of the platform in one dialog.\r"
+    d->Insert(new TStaticText(TRect(2, 2, 60, 4), "\x03"
+                                                  "Every control of the platform in one dialog.\r"
                                                   "Alt+letter jumps to a control."));
     auto *name = new TInputLine(TRect(14, 5, 43, 6), 40);
     d->Insert(name);
@@ -187,10 +208,13 @@ public:
     auto *number = new TInputLine(TRect(14, 7, 26, 8), 20);
     d->Insert(number);
     d->Insert(new TLabel(TRect(2, 7, 13, 8), "N~u~mber", number));
-    auto *options = new TCheckBoxes(TRect(3, 10, 24, 13), NewSItem("~B~old", NewSItem("~I~talic", NewSItem("Unde~r~line", nullptr))));
+    auto *options = new TCheckBoxes(
+        TRect(3, 10, 24, 13), NewSItem("~B~old", NewSItem("~I~talic", NewSItem("Unde~r~line", nullptr))));
     d->Insert(options);
     d->Insert(new TLabel(TRect(2, 9, 12, 10), "~S~tyle", options));
-    auto *size = new TRadioButtons(TRect(26, 10, 44, 14), NewSItem("~S~mall", NewSItem("~M~edium", NewSItem("~L~arge", NewSItem("~H~uge", nullptr)))));
+    auto *size = new TRadioButtons(
+        TRect(26, 10, 44, 14),
+        NewSItem("~S~mall", NewSItem("~M~edium", NewSItem("~L~arge", NewSItem("~H~uge", nullptr)))));
     size->SetButtonState(0x8, false); // "Huge" cannot be chosen
     d->Insert(size);
     d->Insert(new TLabel(TRect(25, 9, 34, 10), "Si~z~e", size));
@@ -243,11 +267,21 @@ public:
     TApplication::HandleEvent(event);
     if (event.What != evCommand) return;
     switch (event.Command) {
-    case cmNewWindow: NewWindow(); break;
-    case cmControls: ControlsDialog(); break;
-    case cmErrorBox: ShowError("Something went wrong: the file could not be written.", 0); break;
-    case cmWarningBox: dialogs::ShowWarning("This is a warning.", 0); break;
-    case cmInfoBox: ShowMessage("\x03This is a message box.\r\rIts text is centred.", 0); break;
+    case cmNewWindow:
+      NewWindow();
+      break;
+    case cmControls:
+      ControlsDialog();
+      break;
+    case cmErrorBox:
+      ShowError("Something went wrong: the file could not be written.", 0);
+      break;
+    case cmWarningBox:
+      dialogs::ShowWarning("This is a warning.", 0);
+      break;
+    case cmInfoBox:
+      ShowMessage("\x03This is a message box.\r\rIts text is centred.", 0);
+      break;
     case cmConfirmBox: {
       Word answer = AskYesNo("Do you like this gallery?", 0);
       TFormatArgs args{answer == cmYes ? "Yes" : answer == cmNo ? "No" : "Cancel"};
@@ -262,8 +296,12 @@ public:
       }
       break;
     }
-    case cmProgress: Progress(); break;
-    case cmListEditor: ListEditor(); break;
+    case cmProgress:
+      Progress();
+      break;
+    case cmListEditor:
+      ListEditor();
+      break;
     case cmCloseAll:
       while (Desktop->First() && Desktop->First() != Desktop->Background) {
         TView *p = Desktop->First();
@@ -278,10 +316,11 @@ public:
       SetScreenMode(event.Command == cmColorMode ? smCO80 : event.Command == cmBWMode ? smBW80 : smMono);
       break;
     case cmAbout:
-      ShowMessageBox("\x03Vexlo gallery\r\r\x03The text-mode platform, its menus, dialogs and controls.", nullptr,
-                     mfInformation | mfOKButton, 0);
+      ShowMessageBox("\x03Vexlo gallery\r\r\x03The text-mode platform, its menus, dialogs and controls.",
+                     nullptr, mfInformation | mfOKButton, 0);
       break;
-    default: return;
+    default:
+      return;
     }
     ClearEvent(event);
   }
@@ -294,7 +333,8 @@ int main() {
   {
     TGalleryApp app;
     app.InitViews();
-    for (int i = 0; i < 3; ++i) app.NewWindow();
+    for (int i = 0; i < 3; ++i)
+      app.NewWindow();
     app.Run();
   }
   return 0;

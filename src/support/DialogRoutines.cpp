@@ -21,11 +21,13 @@ Word ExecDialog(TDialog *dialog, void *rec) {
 }
 
 Word CheckExecDialog(TDialog *dialog, void *rec, Word size) {
-  if (dialog && rec && dialog->DataSize() != size) FatalMessage("Internal error. DataSize mismatch -- CheckExecDialog --", 0);
+  if (dialog && rec && dialog->DataSize() != size)
+    FatalMessage("Internal error. DataSize mismatch -- CheckExecDialog --", 0);
   return ExecDialog(dialog, rec);
 }
 
-Word InputBox(const std::string &title, std::string &text, Byte maxLen, const std::string &allowed, Word helpCtx) {
+Word InputBox(const std::string &title, std::string &text, Byte maxLen, const std::string &allowed,
+              Word helpCtx) {
   if (!Desktop) return cmCancel;
   TRect r(0, 0, 40, 7);
   r.Move((Desktop->Size.X - 40) / 2, (Desktop->Size.Y - 7) / 2);

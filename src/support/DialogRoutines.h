@@ -18,4 +18,5 @@ Word CheckExecDialog(TDialog *dialog, void *rec, Word size);
 // A 40x7 box with an input line for at most maxLen characters from the
 // allowed set (empty: any) and OK, Cancel and Help. text goes in and, on
 // cmOK, comes back edited.
-Word InputBox(const std::string &title, std::string &text, Byte maxLen, const std::string &allowed, Word helpCtx);
+Word InputBox(const std::string &title, std::string &text, Byte maxLen, const std::string &allowed,
+              Word helpCtx);

@@ -7,8 +7,8 @@
 #include "tv/Keys.h"
 
 namespace {
-constexpr Word cmEditItem = 240, cmDeleteItem = 241, cmInsertItem = 242, cmBEditItem = 243, cmBDeleteItem = 244,
-               cmBInsertItem = 245;
+constexpr Word cmEditItem = 240, cmDeleteItem = 241, cmInsertItem = 242, cmBEditItem = 243,
+               cmBDeleteItem = 244, cmBInsertItem = 245;
 constexpr Integer MaxListItems = 16380;
 
 std::string UpperText(std::string s) {
@@ -18,8 +18,8 @@ std::string UpperText(std::string s) {
 }
 } // namespace
 
-bool HandleEditListEvent(TListViewer *list, TListSearch &search, TEvent &event, Integer itemCount, bool canGrow,
-                         void (*newItem)(TListViewer *), void (*deleteItem)(TListViewer *),
+bool HandleEditListEvent(TListViewer *list, TListSearch &search, TEvent &event, Integer itemCount,
+                         bool canGrow, void (*newItem)(TListViewer *), void (*deleteItem)(TListViewer *),
                          void (*editItem)(TListViewer *)) {
   if (list->Focused != search.FocusedAt) {
     search.Text.clear();

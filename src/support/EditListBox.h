@@ -49,6 +49,6 @@ public:
 // commands, focus broadcasts (enable or disable cmDeleteItem and
 // cmInsertItem) and the search. canGrow tells whether NewItem may run.
 // True when the event was handled here.
-bool HandleEditListEvent(TListViewer *list, TListSearch &search, TEvent &event, Integer itemCount, bool canGrow,
-                         void (*newItem)(TListViewer *), void (*deleteItem)(TListViewer *),
+bool HandleEditListEvent(TListViewer *list, TListSearch &search, TEvent &event, Integer itemCount,
+                         bool canGrow, void (*newItem)(TListViewer *), void (*deleteItem)(TListViewer *),
                          void (*editItem)(TListViewer *));

@@ -18,16 +18,20 @@ bool TFilterInputLine::IsSeparator(char c) {
 
 void TFilterInputLine::WordLeft() {
   SelStart = SelEnd = 0;
-  while (CurPos > 0 && IsSeparator(Data[size_t(CurPos - 1)])) --CurPos;
-  while (CurPos > 0 && !IsSeparator(Data[size_t(CurPos - 1)])) --CurPos;
+  while (CurPos > 0 && IsSeparator(Data[size_t(CurPos - 1)]))
+    --CurPos;
+  while (CurPos > 0 && !IsSeparator(Data[size_t(CurPos - 1)]))
+    --CurPos;
   if (CurPos < FirstPos) FirstPos = CurPos;
 }
 
 void TFilterInputLine::WordRight() {
   SelStart = SelEnd = 0;
   int n = int(Data.size());
-  while (CurPos < n && !IsSeparator(Data[size_t(CurPos)])) ++CurPos;
-  while (CurPos < n && IsSeparator(Data[size_t(CurPos)])) ++CurPos;
+  while (CurPos < n && !IsSeparator(Data[size_t(CurPos)]))
+    ++CurPos;
+  while (CurPos < n && IsSeparator(Data[size_t(CurPos)]))
+    ++CurPos;
   if (CurPos > FirstPos + Size.X - 2) FirstPos = Integer(CurPos - Size.X + 2);
 }
 

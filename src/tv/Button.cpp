@@ -7,7 +7,7 @@
 namespace {
 char HotChar(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
 constexpr char chShadowTop = '\xDC', chShadowSide = '\xDB', chShadowBottom = '\xDF';
-}
+} // namespace
 
 TButton::TButton(const TRect &bounds, const std::string &title, Word command, Byte flags)
     : TView(bounds), Title(title), Command(command), Flags(flags), AmDefault((flags & bfDefault) != 0) {

@@ -35,7 +35,8 @@ void TCluster::SetButtonState(LongInt mask, bool enable) {
     EnableMask &= ~mask;
   // A cluster with nothing to choose cannot take the focus.
   bool any = false;
-  for (int i = 0; i < int(Strings.size()); ++i) any = any || ButtonState(i);
+  for (int i = 0; i < int(Strings.size()); ++i)
+    any = any || ButtonState(i);
   if (any)
     Options |= ofSelectable;
   else
@@ -75,7 +76,8 @@ int TCluster::FindSel(TPoint p) {
   TRect r = GetExtent();
   if (!r.Contains(p)) return -1;
   int i = 0;
-  while (p.X >= Column(i + Size.Y) && i + Size.Y < int(Strings.size())) i += Size.Y;
+  while (p.X >= Column(i + Size.Y) && i + Size.Y < int(Strings.size()))
+    i += Size.Y;
   int s = i + p.Y;
   return s < int(Strings.size()) ? s : -1;
 }
@@ -185,8 +187,8 @@ void TCluster::HandleEvent(TEvent &event) {
     for (int i = 0; i < n; ++i) {
       char hot = MenuHotKey(Strings[size_t(i)]);
       if (hot == 0 || !ButtonState(i)) continue;
-      if ((alt != 0 && alt == hot) ||
-          ((focused || (Owner && Owner->Phase == phPostProcess)) && alt == 0 && event.CharCode > ' ' && c == hot)) {
+      if ((alt != 0 && alt == hot) || ((focused || (Owner && Owner->Phase == phPostProcess)) && alt == 0 &&
+                                       event.CharCode > ' ' && c == hot)) {
         if (Focus()) {
           Sel = Integer(i);
           MovedTo(Sel);

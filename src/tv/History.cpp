@@ -21,7 +21,8 @@ void HistoryAdd(Byte id, const std::string &str) {
   auto &list = Lists()[id];
   list.erase(std::remove(list.begin(), list.end(), str), list.end());
   list.push_front(str);
-  while (int(list.size()) > std::max<int>(HistoryLimit, 1)) list.pop_back();
+  while (int(list.size()) > std::max<int>(HistoryLimit, 1))
+    list.pop_back();
 }
 
 Integer HistoryCount(Byte id) {
@@ -140,8 +141,8 @@ void THistory::OpenList() {
 
 void THistory::HandleEvent(TEvent &event) {
   TView::HandleEvent(event);
-  if (event.What == evMouseDown ||
-      (event.What == evKeyDown && CtrlToArrow(event.KeyCode) == kbDown && Link && (Link->State & sfFocused))) {
+  if (event.What == evMouseDown || (event.What == evKeyDown && CtrlToArrow(event.KeyCode) == kbDown && Link &&
+                                    (Link->State & sfFocused))) {
     ClearEvent(event);
     OpenList();
   } else if (event.What == evBroadcast && Link) {

@@ -4,7 +4,8 @@
 #include "tv/Keys.h"
 #include "tv/MenuItems.h"
 
-TLabel::TLabel(const TRect &bounds, const std::string &text, TView *link) : TStaticText(bounds, text), Link(link) {
+TLabel::TLabel(const TRect &bounds, const std::string &text, TView *link)
+    : TStaticText(bounds, text), Link(link) {
   Options |= ofPreProcess | ofPostProcess;
   EventMask |= evBroadcast;
 }
@@ -41,7 +42,8 @@ void TLabel::HandleEvent(TEvent &event) {
     if (GetAltChar(event.KeyCode) == hot ||
         (Owner && Owner->Phase == phPostProcess && event.CharCode > ' ' && c == hot))
       FocusLink(event);
-  } else if (event.What == evBroadcast && (event.Command == cmReceivedFocus || event.Command == cmReleasedFocus)) {
+  } else if (event.What == evBroadcast &&
+             (event.Command == cmReceivedFocus || event.Command == cmReleasedFocus)) {
     bool light = Link && (Link->State & sfFocused);
     if (light != Light) {
       Light = light;

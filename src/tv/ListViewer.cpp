@@ -7,7 +7,8 @@
 #include "tv/Keys.h"
 
 TListViewer::TListViewer(const TRect &bounds, Word numCols, TScrollBar *hScrollBar, TScrollBar *vScrollBar)
-    : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), NumCols(Integer(std::max<Word>(numCols, 1))) {
+    : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar),
+      NumCols(Integer(std::max<Word>(numCols, 1))) {
   Options |= ofFirstClick | ofSelectable;
   EventMask |= evBroadcast | evMouseWheel;
   if (VScrollBar) {
@@ -98,7 +99,9 @@ void TListViewer::SelectItem(Integer) { Message(Owner, evBroadcast, cmListItemSe
 void TListViewer::SetRange(Integer aRange) {
   Range = std::max<Integer>(aRange, 0);
   if (Focused >= Range) Focused = Integer(std::max(0, Range - 1));
-  if (VScrollBar) VScrollBar->SetParams(Focused, 0, Integer(std::max(0, Range - 1)), VScrollBar->PgStep, VScrollBar->ArStep);
+  if (VScrollBar)
+    VScrollBar->SetParams(Focused, 0, Integer(std::max(0, Range - 1)), VScrollBar->PgStep,
+                          VScrollBar->ArStep);
   if (TopItem > Focused) TopItem = Focused;
   DrawView();
 }
@@ -161,8 +164,12 @@ void TListViewer::HandleEvent(TEvent &event) {
     int page = Size.Y * NumCols;
     int item;
     switch (CtrlToArrow(event.KeyCode)) {
-    case kbUp: item = Focused - 1; break;
-    case kbDown: item = Focused + 1; break;
+    case kbUp:
+      item = Focused - 1;
+      break;
+    case kbDown:
+      item = Focused + 1;
+      break;
     case kbRight:
       if (NumCols <= 1) return;
       item = Focused + Size.Y;
@@ -171,19 +178,33 @@ void TListViewer::HandleEvent(TEvent &event) {
       if (NumCols <= 1) return;
       item = Focused - Size.Y;
       break;
-    case kbPgDn: item = Focused + page; break;
-    case kbPgUp: item = Focused - page; break;
-    case kbHome: item = TopItem; break;
-    case kbEnd: item = TopItem + page - 1; break;
-    case kbCtrlPgDn: item = Range - 1; break;
-    case kbCtrlPgUp: item = 0; break;
-    default: return;
+    case kbPgDn:
+      item = Focused + page;
+      break;
+    case kbPgUp:
+      item = Focused - page;
+      break;
+    case kbHome:
+      item = TopItem;
+      break;
+    case kbEnd:
+      item = TopItem + page - 1;
+      break;
+    case kbCtrlPgDn:
+      item = Range - 1;
+      break;
+    case kbCtrlPgUp:
+      item = 0;
+      break;
+    default:
+      return;
     }
     FocusItemNum(Integer(std::clamp(item, 0, std::max(0, Range - 1))));
     ClearEvent(event);
   } else if (event.What == evBroadcast) {
     if ((Options & ofSelectable) && event.InfoPtr) {
-      if (event.Command == cmScrollBarClicked && (event.InfoPtr == HScrollBar || event.InfoPtr == VScrollBar)) {
+      if (event.Command == cmScrollBarClicked &&
+          (event.InfoPtr == HScrollBar || event.InfoPtr == VScrollBar)) {
         Focus();
       } else if (event.Command == cmScrollBarChanged) {
         if (event.InfoPtr == VScrollBar && VScrollBar->Value != Focused)

@@ -93,7 +93,8 @@ bool TMenuView::AncestorContains(TPoint where) const {
 
 TMenuView *TMenuView::TopMenu() {
   TMenuView *p = this;
-  while (p->ParentMenu) p = p->ParentMenu;
+  while (p->ParentMenu)
+    p = p->ParentMenu;
   return p;
 }
 
@@ -118,9 +119,11 @@ void TMenuView::MoveCurrent(bool forwards) {
     } else {
       TMenuItem *prev = Menu->Items;
       if (p == Menu->Items) {
-        while (prev->Next) prev = prev->Next;
+        while (prev->Next)
+          prev = prev->Next;
       } else {
-        while (prev->Next != p) prev = prev->Next;
+        while (prev->Next != p)
+          prev = prev->Next;
       }
       p = prev;
     }
@@ -517,8 +520,7 @@ TPoint TMenuBox::SizeFor(const TMenu *menu) {
   return TPoint(w, h);
 }
 
-TMenuBox::TMenuBox(const TRect &bounds, TMenu *menu, TMenuView *parent)
-    : TMenuView(bounds, menu, parent) {
+TMenuBox::TMenuBox(const TRect &bounds, TMenu *menu, TMenuView *parent) : TMenuView(bounds, menu, parent) {
   TPoint s = SizeFor(menu);
   int x = bounds.A.X, y = bounds.A.Y;
   if (x + s.X > bounds.B.X) x = std::max(0, bounds.B.X - s.X);

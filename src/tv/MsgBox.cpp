@@ -35,7 +35,8 @@ TDialog *MakeMessageBox(const TRect &bounds, const std::string &title, const std
 Word MessageBoxRect(const TRect &bounds, const std::string &msg, const TFormatArgs *params, Word options) {
   if (!Desktop) return cmCancel;
   std::string titles[5];
-  for (int i = 0; i < 5; ++i) titles[i] = MsgBoxButtonTitles[i];
+  for (int i = 0; i < 5; ++i)
+    titles[i] = MsgBoxButtonTitles[i];
   TDialog *dialog = MakeMessageBox(bounds, MsgBoxTitles[options & 3], params ? FormatStr(msg, *params) : msg,
                                    options, titles);
   Word result = Desktop->ExecView(dialog);

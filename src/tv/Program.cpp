@@ -146,9 +146,29 @@ void TProgram::InitDesktop() {
   Desktop = new TDesktop(r);
 }
 
-void TProgram::InitMenuBar() { MenuBar = nullptr; }
+// The standard views: an empty menu bar on the top row and a status line
+// with "~Alt+X~ Exit" and the hidden window keys on the bottom row.
+void TProgram::InitMenuBar() {
+#ifdef VX_HAVE_MENUBAR
+  TRect r = GetExtent();
+  r.B.Y = Integer(r.A.Y + 1);
+  MenuBar = new TMenuBar(r, nullptr);
+#else
+  MenuBar = nullptr;
+#endif
+}
 
-void TProgram::InitStatusLine() { StatusLine = nullptr; }
+void TProgram::InitStatusLine() {
+#ifdef VX_HAVE_STATUSLINE
+  TRect r = GetExtent();
+  r.A.Y = Integer(r.B.Y - 1);
+  StatusLine = new TStatusLine(
+      r,
+      NewStatusDef(0, 0xFFFF, NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit, StdStatusKeys(nullptr)), nullptr));
+#else
+  StatusLine = nullptr;
+#endif
+}
 
 void TProgram::InitScreen() {
   if ((ScreenMode & 0xFF) != smMono) {

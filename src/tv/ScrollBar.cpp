@@ -42,7 +42,8 @@ void TScrollBar::ScrollDraw() {
   }
   b.MoveChar(len - 1, Vertical() ? chDown : chRight, arrows, 1);
   if (Vertical()) {
-    for (int y = 0; y < Size.Y; ++y) WriteBuf(0, y, 1, 1, b.Cells() + y);
+    for (int y = 0; y < Size.Y; ++y)
+      WriteBuf(0, y, 1, 1, b.Cells() + y);
   } else {
     WriteBuf(0, 0, Size.X, 1, b);
   }
@@ -128,23 +129,49 @@ void TScrollBar::HandleEvent(TEvent &event) {
       Word key = CtrlToArrow(event.KeyCode);
       if (Vertical()) {
         switch (key) {
-        case kbUp: v = ScrollStep(sbUpArrow); break;
-        case kbDown: v = ScrollStep(sbDownArrow); break;
-        case kbPgUp: v = ScrollStep(sbPageUp); break;
-        case kbPgDn: v = ScrollStep(sbPageDown); break;
-        case kbCtrlPgUp: v = Min; break;
-        case kbCtrlPgDn: v = Max; break;
-        default: return;
+        case kbUp:
+          v = ScrollStep(sbUpArrow);
+          break;
+        case kbDown:
+          v = ScrollStep(sbDownArrow);
+          break;
+        case kbPgUp:
+          v = ScrollStep(sbPageUp);
+          break;
+        case kbPgDn:
+          v = ScrollStep(sbPageDown);
+          break;
+        case kbCtrlPgUp:
+          v = Min;
+          break;
+        case kbCtrlPgDn:
+          v = Max;
+          break;
+        default:
+          return;
         }
       } else {
         switch (key) {
-        case kbLeft: v = ScrollStep(sbLeftArrow); break;
-        case kbRight: v = ScrollStep(sbRightArrow); break;
-        case kbCtrlLeft: v = ScrollStep(sbPageLeft); break;
-        case kbCtrlRight: v = ScrollStep(sbPageRight); break;
-        case kbHome: v = Min; break;
-        case kbEnd: v = Max; break;
-        default: return;
+        case kbLeft:
+          v = ScrollStep(sbLeftArrow);
+          break;
+        case kbRight:
+          v = ScrollStep(sbRightArrow);
+          break;
+        case kbCtrlLeft:
+          v = ScrollStep(sbPageLeft);
+          break;
+        case kbCtrlRight:
+          v = ScrollStep(sbPageRight);
+          break;
+        case kbHome:
+          v = Min;
+          break;
+        case kbEnd:
+          v = Max;
+          break;
+        default:
+          return;
         }
       }
       Message(Owner, evBroadcast, cmScrollBarClicked, this);

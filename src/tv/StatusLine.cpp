@@ -130,10 +130,13 @@ void TStatusLine::Update() {
 }
 
 TStatusItem *StdStatusKeys(TStatusItem *next) {
-  return NewStatusKey("", kbAltX, cmQuit,
-                      NewStatusKey("", kbF10, cmMenu,
-                                   NewStatusKey("", kbAltF3, cmClose,
-                                                NewStatusKey("", kbF5, cmZoom,
-                                                             NewStatusKey("", kbCtrlF5, cmResize,
-                                                                          NewStatusKey("", kbF6, cmNext, next))))));
+  return NewStatusKey(
+      "", kbAltX, cmQuit,
+      NewStatusKey(
+          "", kbF10, cmMenu,
+          NewStatusKey("", kbAltF3, cmClose,
+                       NewStatusKey("", kbF5, cmZoom,
+                                    NewStatusKey("", kbCtrlF5, cmResize,
+                                                 NewStatusKey("", kbF6, cmNext,
+                                                              NewStatusKey("", kbShiftF6, cmPrev, next)))))));
 }

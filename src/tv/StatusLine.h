@@ -36,6 +36,6 @@ protected:
 };
 
 // The standard hidden keys of a status definition: Alt+X, F10, Alt+F3,
-// F5, Ctrl+F5 and F6 (quit, menu, close, zoom, resize, next), in front of
-// next.
+// F5, Ctrl+F5, F6 and Shift+F6 (quit, menu, close, zoom, resize, next,
+// previous), in front of next.
 TStatusItem *StdStatusKeys(TStatusItem *next);
