@@ -7,6 +7,7 @@
 #include "shell/Version.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
+#include "support/StrRes.h"
 
 bool GraphicMouse = false;
 std::string StartFile;
@@ -43,14 +44,7 @@ void TakeStartOptions(const TStartOptions &options) {
   StartFile = options.startFile;
 }
 
-std::string ProgramDirectory() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return std::string();
-  std::string path(buf, static_cast<size_t>(n));
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string ProgramDirectory() { return ExecutableDir(); }
 
 std::string LocateStartFile(const std::string &startFile) {
   std::string path = FindFileNoCase(startFile);

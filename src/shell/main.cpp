@@ -9,6 +9,9 @@
 #include "shell/Startup.h"
 #include "shell/Version.h"
 #include "support/Report.h"
+#include "support/StrRes.h"
+#include "tv/Event.h"
+#include "tv/Screen.h"
 
 int main(int argc, char **argv) {
   // 1. The banner, before anything else.
@@ -33,9 +36,9 @@ int main(int argc, char **argv) {
   }
   TakeStartOptions(options);
 
-  // 3. Screen mode: black-and-white palette and the 43/50-line bit.
-  //    Slot: ScreenMode = ApplyScreenOptions(ScreenMode, options);
-  (void)ApplyScreenOptions;
+  // 3. Screen mode: black-and-white palette and the 43/50-line bit (a
+  //    terminal keeps its own size; the bit is passed on all the same).
+  ScreenMode = ApplyScreenOptions(ScreenMode, options);
 
   // 4. The log, in the current directory, with the program's own line.
   InitKXError("VEXLO.LOG");
@@ -49,11 +52,14 @@ int main(int argc, char **argv) {
   // 7. The scanner's default input and output need no closing on this
   //    platform: it reads from the source file it is given.
 
-  // 8. Slot: LoadStrings(); (reports a missing STRINGS.TVR and ends with exit code 1)
+  // 8. The designer's numbered texts, STRINGS.TVR beside the program; a
+  //    missing or unreadable file is reported and ends with exit code 1.
+  LoadStrings();
 
   // 9. Slot: clear the project record.
 
-  // 10. Slot: RepeatDelay = 3;
+  // 10. Mouse auto-repeat after 3 ticks.
+  RepeatDelay = 3;
 
   // 11. Slot: register the object kinds in ObjectHooks, in this order:
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
@@ -61,7 +67,9 @@ int main(int argc, char **argv) {
 
   // 12. Slot: create the application object TDesignerApp.
   // 13. Slot: the desktop's help context := 10.
-  // 14. Slot: with GraphicMouse on, the terminal draws rounded frame corners.
+  // 14. The graphical mouse option: the pointer is the terminal's own, the
+  //     frame corners are drawn rounded.
+  RoundedCorners = GraphicMouse;
 
   // 15./16. The file from the command line, or the first-run welcome box.
   const std::string programDir = ProgramDirectory();
@@ -80,8 +88,9 @@ int main(int argc, char **argv) {
   // 17. Slot: Application->Run();
   // 18. Slot: destroy the application object.
 
-  // 19. Shutdown. Slot: DoneStrings(); dispose the tutorial script; restore
-  //     the terminal title. Then the log's end lines.
+  // 19. Shutdown. Slot: dispose the tutorial script; restore the terminal
+  //     title. Then the numbered texts go and the log gets its end lines.
+  DoneStrings();
   DoneKXError();
 
   // 20. The farewell line.

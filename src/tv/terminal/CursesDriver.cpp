@@ -50,10 +50,16 @@ void EmergencyRestore() {
   OpenDriver = nullptr;
 }
 
-void OnFatalSignal(int sig) {
+// Whoever handled a fatal signal before the terminal opened (the error
+// log's crash report) gets it next, on a terminal back in its normal mode.
+struct sigaction PreviousFatal[NSIG];
+
+void OnFatalSignal(int sig, siginfo_t *info, void *) {
   EmergencyRestore();
-  signal(sig, SIG_DFL);
-  raise(sig);
+  sigaction(sig, &PreviousFatal[sig], nullptr);
+  // A fault of the processor repeats when this returns, now reaching the
+  // previous handler with its real address; a sent signal is sent again.
+  if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
 }
 
 void OnResize(int) {
@@ -134,8 +140,13 @@ bool TCursesDriver::Open() {
   if (!handlersSet) {
     handlersSet = true;
     std::atexit(AtExitRestore);
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGQUIT})
-      signal(sig, OnFatalSignal);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGQUIT}) {
+      struct sigaction sa {};
+      sa.sa_sigaction = OnFatalSignal;
+      sigemptyset(&sa.sa_mask);
+      sa.sa_flags = SA_SIGINFO | SA_ONSTACK; // a stack overflow still restores the terminal
+      sigaction(sig, &sa, &PreviousFatal[sig]);
+    }
     signal(SIGPIPE, SIG_IGN);
   }
   signal(SIGWINCH, OnResize);
