@@ -15,6 +15,7 @@
 #include <ncursesw/curses.h>
 
 #include "tv/Cp437.h"
+#include "tv/CtrlBreak.h"
 #include "tv/Keys.h"
 #include "tv/terminal/Glyphs.h"
 #include "tv/terminal/KeyDecoder.h"
@@ -68,7 +69,7 @@ void OnResize(int) {
 }
 
 void OnInterrupt(int) {
-  BreakFlag = true;
+  CtrlBreakHit = true;
   CtrlCFlag = 1;
   Wake();
 }

@@ -1,4 +1,3 @@
 #include "tv/terminal/ScreenDriver.h"
 
 TScreenDriver *ActiveDriver = nullptr;
-volatile bool BreakFlag = false;

@@ -59,6 +59,3 @@ protected:
 extern TScreenDriver *ActiveDriver;
 // Makes the real terminal driver (the only place that knows ncurses).
 TScreenDriver *CreateTerminalDriver();
-// Ctrl+C does not end the program: it sets this flag, which long
-// operations test.
-extern volatile bool BreakFlag;
