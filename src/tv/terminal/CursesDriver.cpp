@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -95,6 +96,110 @@ void AtExitRestore() { EmergencyRestore(); }
 // PC colour number -> curses colour number.
 constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// A byte for a terminal whose locale has only ASCII.
+chtype NarrowGlyph(Byte c) {
+  if (c >= 0x20 && c < 0x7F) return c;
+  switch (c) {
+  case 0xDA:
+  case 0xC9:
+  case 0xD5:
+  case 0xD6:
+    return ACS_ULCORNER;
+  case 0xBF:
+  case 0xBB:
+  case 0xB8:
+  case 0xB7:
+    return ACS_URCORNER;
+  case 0xC0:
+  case 0xC8:
+  case 0xD4:
+  case 0xD3:
+    return ACS_LLCORNER;
+  case 0xD9:
+  case 0xBC:
+  case 0xBE:
+  case 0xBD:
+    return ACS_LRCORNER;
+  case 0xC4:
+  case 0xCD:
+    return ACS_HLINE;
+  case 0xB3:
+  case 0xBA:
+    return ACS_VLINE;
+  case 0xC3:
+  case 0xCC:
+  case 0xC6:
+  case 0xC7:
+    return ACS_LTEE;
+  case 0xB4:
+  case 0xB9:
+  case 0xB5:
+  case 0xB6:
+    return ACS_RTEE;
+  case 0xC2:
+  case 0xCB:
+  case 0xD1:
+  case 0xD2:
+    return ACS_TTEE;
+  case 0xC1:
+  case 0xCA:
+  case 0xCF:
+  case 0xD0:
+    return ACS_BTEE;
+  case 0xC5:
+  case 0xCE:
+  case 0xD7:
+  case 0xD8:
+    return ACS_PLUS;
+  case 0xB0:
+  case 0xB1:
+  case 0xB2:
+    return ACS_CKBOARD;
+  case 0xDB:
+  case 0xDC:
+  case 0xDD:
+  case 0xDE:
+  case 0xDF:
+    return ACS_BLOCK;
+  case 0x18:
+  case 0x1E:
+    return ACS_UARROW;
+  case 0x19:
+  case 0x1F:
+    return ACS_DARROW;
+  case 0x1A:
+  case 0x10:
+    return ACS_RARROW;
+  case 0x1B:
+  case 0x11:
+    return ACS_LARROW;
+  case 0x12:
+  case 0x17:
+  case 0x1D:
+    return '|';
+  case 0x07:
+  case 0xF9:
+  case 0xFA:
+  case 0xFE:
+    return ACS_BULLET;
+  case 0xF8:
+    return ACS_DEGREE;
+  case 0xF1:
+    return ACS_PLMINUS;
+  case 0xF2:
+    return ACS_GEQUAL;
+  case 0xF3:
+    return ACS_LEQUAL;
+  case 0xE3:
+    return ACS_PI;
+  case 0x00:
+  case 0xFF:
+    return ' ';
+  default:
+    return '?';
+  }
+}
 } // namespace
 
 TScreenDriver *CreateTerminalDriver() { return new TCursesDriver(); }
@@ -121,6 +226,8 @@ bool TCursesDriver::Open() {
   if (IsOpen) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
   std::setlocale(LC_ALL, "");
+  const char *codeset = nl_langinfo(CODESET);
+  NarrowLocale = !codeset || (std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "utf8") != 0);
   InFd = STDIN_FILENO;
   OutFd = STDOUT_FILENO;
   if (tcgetattr(InFd, &SavedTermios) == 0) HaveSavedTermios = true;
@@ -262,6 +369,10 @@ void TCursesDriver::Flush(TScreenBuffer &buffer) {
       shown = cell;
       short pair;
       int a = AttrOf(Byte(cell >> 8), pair);
+      if (NarrowLocale) {
+        mvwaddch(stdscr, y, x, NarrowGlyph(Byte(cell & 0xFF)) | chtype(a) | COLOR_PAIR(pair));
+        continue;
+      }
       wchar_t wc[2] = {wchar_t(ScreenGlyph(Byte(cell & 0xFF), RoundedCorners)), 0};
       cchar_t cc;
       setcchar(&cc, wc, attr_t(a), pair, nullptr);

@@ -44,6 +44,9 @@ private:
   TColorMode Mode = TColorMode::Color;
   int Colors = 0;
   bool ManyPairs = false;
+  // The locale cannot show Unicode: line drawing through the terminal's
+  // alternate character set, other characters as near ASCII.
+  bool NarrowLocale = false;
   std::vector<Word> Shown;
   bool ShownValid = false;
   TPoint CursorAt;
