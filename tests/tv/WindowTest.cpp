@@ -149,8 +149,8 @@ TEST_F(WindowTest, TerminalResizeResizesAndRedraws) {
     EXPECT_EQ(ScreenBuffer.Width(), 100);
     // The window keeps its share of the desktop.
     EXPECT_EQ(w->GetBounds(), TRect(0, 0, 50, 28));
-    EXPECT_EQ(Row(29, 0, 3), "   ");
     EXPECT_EQ(ScreenChar(99, 1), 0xB0);
+    EXPECT_EQ(ScreenChar(99, 28), 0xB0);
   });
   Driver.QueueKey(kbAltX);
   App->Run();
