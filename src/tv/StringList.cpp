@@ -1,7 +1,9 @@
 #include "tv/StringList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr std::size_t MaxBlock = std::numeric_limits<Word>::max();
@@ -63,19 +65,44 @@ std::string TStringList::Get(Word key) const {
 std::vector<std::pair<Word, std::string>> TStringList::Entries() const {
   // The first record covering a number decides its text, as in Get; a
   // number whose text lies outside the block reads as empty and is left out.
-  std::vector<bool> seen(65536);
+  // Numbers already decided are skipped with a "next undecided number"
+  // table, so each number costs once however the records overlap.
   std::vector<std::pair<Word, std::string>> found;
-  long budget = 1L << 24;
+  if (FIndex.empty()) return found;
+  // link[n] == 0: n is undecided; otherwise the search goes on at link[n] - 1.
+  std::vector<uint32_t> link(65537);
+  auto undecided = [&link](uint32_t n) { // smallest undecided number >= n (65536: none)
+    uint32_t root = n;
+    while (link[root] != 0)
+      root = link[root] - 1;
+    while (n != root)
+      n = std::exchange(link[n], root + 1) - 1;
+    return root;
+  };
+  auto decide = [&](uint32_t from, uint32_t to) { // [from, to)
+    for (uint32_t n = undecided(from); n < to; n = undecided(n))
+      link[n] = n + 2;
+  };
+  long budget = 1L << 18; // a list the maker wrote needs at most 65535 steps
   for (const TStrIndexRec &rec : FIndex) {
     std::size_t pos = rec.Offset;
-    for (Word i = 0; i < rec.Count && budget > 0; ++i, --budget) {
+    uint32_t i = 0;
+    for (; i < rec.Count && budget > 0; ++i, --budget) {
+      if (pos >= FBlock.size()) break;
+      std::size_t len = static_cast<unsigned char>(FBlock[pos]);
+      if (pos + 1 + len > FBlock.size()) break;
       Word key = Word(rec.Key + i);
-      bool inside = pos < FBlock.size() && pos + 1 + static_cast<unsigned char>(FBlock[pos]) <= FBlock.size();
-      if (!seen[key] && inside)
-        found.emplace_back(key, FBlock.substr(pos + 1, static_cast<unsigned char>(FBlock[pos])));
-      seen[key] = true;
-      pos = inside ? pos + 1 + static_cast<unsigned char>(FBlock[pos]) : FBlock.size();
+      if (undecided(key) == key) {
+        found.emplace_back(key, FBlock.substr(pos + 1, len));
+        link[key] = key + 2u;
+      }
+      pos += 1 + len;
     }
+    if (budget <= 0) break;
+    // The rest of the record is covered with empty texts (wrapping past 65535).
+    uint32_t from = uint32_t(rec.Key) + i, to = uint32_t(rec.Key) + rec.Count;
+    if (from < 65536) decide(from, std::min<uint32_t>(to, 65536));
+    if (to > 65536) decide(from > 65536 ? from - 65536 : 0, to - 65536);
   }
   std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
   return found;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "tv/FileStream.h"
 #include "tv/ResourceFile.h"
@@ -284,6 +285,43 @@ TEST_F(ResourceFileTest, IndexRecordsPointingOutsideTheBlockGiveEmptyTexts) {
   auto entries = list->Entries();
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[2], (std::pair<Word, std::string>(3, "Thousand")));
+}
+
+// Damaged lists with overlapping, wrapping and overlong records: Entries
+// agrees with Get on every number.
+TEST_F(ResourceFileTest, EntriesAgreeWithGetOnDamagedLists) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 200; ++round) {
+    TMemoryStream S;
+    std::string block;
+    for (int i = int(rng() % 20); i > 0; --i) {
+      int len = int(rng() % 4);
+      block.push_back(char(rng() % 5 == 0 ? 200 : len)); // now and then a length that runs out
+      block.append(size_t(len), char('a' + i));
+    }
+    S.WriteWord(Word(block.size()));
+    S.WriteBytes(block);
+    int records = int(rng() % 6);
+    S.WriteInteger(Integer(records));
+    for (int r = 0; r < records; ++r) {
+      S.WriteWord(Word(rng() % 8 == 0 ? 65530 + rng() % 6 : rng() % 40));
+      S.WriteWord(Word(rng() % 8 == 0 ? 65535 : rng() % 20));
+      S.WriteWord(Word(rng() % (block.size() + 2)));
+    }
+    S.Seek(0);
+    TStringList list;
+    list.Load(S);
+    ASSERT_EQ(S.Status, stOk);
+    std::vector<int> listed(65536, 0);
+    for (const auto &[key, text] : list.Entries()) {
+      EXPECT_EQ(list.Get(key), text) << round << " " << key;
+      ++listed[key];
+    }
+    for (int n = 0; n < 65536; ++n) {
+      EXPECT_LE(listed[n], 1);
+      if (!listed[n]) EXPECT_EQ(list.Get(Word(n)), "") << round << " " << n;
+    }
+  }
 }
 
 } // namespace
