@@ -236,7 +236,9 @@ TMenuView::TMenuResult TMenuView::Run(bool openFirst) {
     bool done = false;
 
     if (e.What & evMouse) {
-      if (e.What == evMouseWheel) continue;
+      // Moves without a button (terminals that report every motion) and
+      // the wheel leave the menu as it is.
+      if (e.What == evMouseWheel || (e.What == evMouseMove && e.Buttons == 0)) continue;
       if (!MouseInView(e.Where)) {
         if (ParentMenu && AncestorContains(e.Where)) {
           PutEvent(e);
@@ -369,9 +371,10 @@ TMenuView::TMenuResult TMenuView::Run(bool openFirst) {
         }
       }
     } else if (e.What == evCommand) {
-      // Someone wants the program's attention (a resize, a close): the
-      // menus give way.
-      PutEvent(e);
+      // F10 (cmMenu from the status line) leaves the menus; any other
+      // command (a status key, a resize) is for the program: the menus give
+      // way to it.
+      if (e.Command != cmMenu) PutEvent(e);
       result = {meCloseAll, 0};
       break;
     }
