@@ -179,6 +179,13 @@ void ThcCollection::RemoveHelpCtx(Word helpCtx) {
   TakeAt(it);
 }
 
+bool ThcCollection::Free(Word helpCtx) {
+  auto it = Lower(helpCtx);
+  if (it == items.end() || it->HelpCtx != helpCtx) return false;
+  TakeAt(it);
+  return true;
+}
+
 // Walks the numbers from 2000 up, with 3000 standing in as the end marker
 // whether or not an entry carries it, and gives the highest free number of
 // the first gap, or the number after the run when the run reaches the

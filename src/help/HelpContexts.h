@@ -60,6 +60,9 @@ public:
   void InsertStandardHelpTexts();
   void ResetStandardHelpTexts();
   void RemoveHelpCtx(Word helpCtx); // only 2000..3000
+  // Frees the entry with that number whatever its range (the help texts
+  // dialog's Del); false when absent.
+  bool Free(Word helpCtx);
   Word FindFreeHelpCtx() const;
   Word NewHelpCtx();
   std::string WritehcConstant(Word helpCtx) const;

@@ -109,6 +109,10 @@ TEST(ThcCollection, RemoveHelpCtxOnlyInUserRange) {
   EXPECT_EQ(hc.Find(3000), nullptr);
   hc.RemoveHelpCtx(2500);
   EXPECT_EQ(report.messages(), Strings{"Asked to remove non-existent HelpCtx 2500."});
+  // The dialog's Del frees any entry, and its name with it.
+  EXPECT_TRUE(hc.Free(1991));
+  EXPECT_FALSE(hc.Free(1991));
+  EXPECT_EQ(hc.FindhcConstant("hcOK"), 0);
 }
 
 struct FreeCase {
