@@ -40,7 +40,8 @@ TRect OpenScreen() {
       DriverOwned = true;
     }
     if (!ActiveDriver->Open()) {
-      std::fputs("This program needs a terminal.\n", stderr);
+      const char *term = std::getenv("TERM");
+      std::fprintf(stderr, "Cannot use the terminal (TERM=%s).\n", term ? term : "");
       if (DriverOwned) delete ActiveDriver;
       // An input source that has run out ends every loop at once.
       auto *dead = new TMemoryDriver(80, 25);

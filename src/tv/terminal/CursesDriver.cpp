@@ -299,12 +299,17 @@ void TCursesDriver::InitColors() {
   if (!has_colors()) return;
   start_color();
   Colors = COLORS;
-  if (Colors >= 16 && COLOR_PAIRS >= 257) {
+  if (Colors >= 16 && COLOR_PAIRS >= 256) {
+    // One pair per attribute; with exactly 256 pairs black on black, which
+    // would need pair 0, is left out.
     ManyPairs = true;
+    PairBase = COLOR_PAIRS >= 257 ? 1 : 0;
     for (int bg = 0; bg < 16; ++bg)
-      for (int fg = 0; fg < 16; ++fg)
-        init_pair(short(1 + bg * 16 + fg), short(PcToCurses[fg & 7] + (fg & 8)),
-                  short(PcToCurses[bg & 7] + (bg & 8)));
+      for (int fg = 0; fg < 16; ++fg) {
+        int n = PairBase + bg * 16 + fg;
+        if (n > 0)
+          init_pair(short(n), short(PcToCurses[fg & 7] + (fg & 8)), short(PcToCurses[bg & 7] + (bg & 8)));
+      }
   } else if (Colors >= 8) {
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < 8; ++fg) {
@@ -333,7 +338,9 @@ int TCursesDriver::AttrOf(Byte attr, short &pair) const {
     return a;
   }
   if (ManyPairs) {
-    pair = short(1 + bg * 16 + fg);
+    int n = PairBase + bg * 16 + fg;
+    if (n == 0) return A_INVIS;
+    pair = short(n);
     return A_NORMAL;
   }
   // Eight colours: bright text in bold; a bright background cannot be

@@ -44,6 +44,7 @@ private:
   TColorMode Mode = TColorMode::Color;
   int Colors = 0;
   bool ManyPairs = false;
+  int PairBase = 1;
   // The locale cannot show Unicode: line drawing through the terminal's
   // alternate character set, other characters as near ASCII.
   bool NarrowLocale = false;
