@@ -30,27 +30,31 @@ public:
     r.B.Y = Integer(r.A.Y + 1);
     TMenuItem *items = nullptr;
     for (int i = 19; i >= 0; --i)
-      items = NewItem("~I~tem " + std::to_string(i), "F" + std::to_string(i % 10), 0, Word(1000 + i), 0, items);
-    MenuBar = new TMenuBar(r, NewMenu(NewSubMenu("~F~ile", 0, NewMenu(items),
-                                                 NewSubMenu("~E~dit", 0, NewMenu(NewItem("~U~ndo", "", 0, 23, 0)),
-                                                            NewItem("~H~elp", "", 0, 9, 0)))));
+      items =
+          NewItem("~I~tem " + std::to_string(i), "F" + std::to_string(i % 10), 0, Word(1000 + i), 0, items);
+    MenuBar =
+        new TMenuBar(r, NewMenu(NewSubMenu("~F~ile", 0, NewMenu(items),
+                                           NewSubMenu("~E~dit", 0, NewMenu(NewItem("~U~ndo", "", 0, 23, 0)),
+                                                      NewItem("~H~elp", "", 0, 9, 0)))));
   }
   void InitStatusLine() override {
     TRect r = GetExtent();
     r.A.Y = Integer(r.B.Y - 1);
-    StatusLine = new TStatusLine(
-        r, NewStatusDef(0, 0xFFFF,
-                        NewStatusKey("~F1~ Help", kbF1, cmHelp,
-                                     NewStatusKey("~F10~ Menu", kbF10, cmMenu,
-                                                  NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit, StdStatusKeys(nullptr)))),
-                        nullptr));
+    StatusLine =
+        new TStatusLine(r, NewStatusDef(0, 0xFFFF,
+                                        NewStatusKey("~F1~ Help", kbF1, cmHelp,
+                                                     NewStatusKey("~F10~ Menu", kbF10, cmMenu,
+                                                                  NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
+                                                                               StdStatusKeys(nullptr)))),
+                                        nullptr));
   }
 };
 
 inline std::vector<std::string> &BenchItems() {
   static std::vector<std::string> items = [] {
     std::vector<std::string> v;
-    for (int i = 0; i < 100; ++i) v.push_back("List entry number " + std::to_string(i));
+    for (int i = 0; i < 100; ++i)
+      v.push_back("List entry number " + std::to_string(i));
     return v;
   }();
   return items;
@@ -65,8 +69,10 @@ inline TDialog *NewControlsDialog() {
   d->Insert(line);
   d->Insert(new THistory(TRect(40, 5, 43, 6), line, 1));
   d->Insert(new TLabel(TRect(2, 5, 11, 6), "~N~ame", line));
-  d->Insert(new TCheckBoxes(TRect(2, 8, 20, 11), NewSItem("~B~old", NewSItem("~I~talic", NewSItem("~U~nder", nullptr)))));
-  d->Insert(new TRadioButtons(TRect(22, 8, 40, 11), NewSItem("~S~mall", NewSItem("~M~edium", NewSItem("~L~arge", nullptr)))));
+  d->Insert(new TCheckBoxes(TRect(2, 8, 20, 11),
+                            NewSItem("~B~old", NewSItem("~I~talic", NewSItem("~U~nder", nullptr)))));
+  d->Insert(new TRadioButtons(TRect(22, 8, 40, 11),
+                              NewSItem("~S~mall", NewSItem("~M~edium", NewSItem("~L~arge", nullptr)))));
   auto *bar = new TScrollBar(TRect(57, 7, 58, 15));
   d->Insert(bar);
   auto *list = new TListBox(TRect(42, 7, 57, 15), 1, bar);
@@ -93,8 +99,9 @@ struct TBenchScene {
       auto *w = new TWindow(r, "Window " + std::to_string(i + 1), Integer(i < 9 ? i + 1 : 0));
       TRect inner = w->GetExtent();
       inner.Grow(-1, -1);
-      w->Insert(new TStaticText(inner, "Some text inside a window, long enough to wrap over a few lines of the "
-                                       "window's interior so that drawing it takes real work."));
+      w->Insert(new TStaticText(inner,
+                                "Some text inside a window, long enough to wrap over a few lines of the "
+                                "window's interior so that drawing it takes real work."));
       Desktop->Insert(w);
     }
     Dialog = NewControlsDialog();

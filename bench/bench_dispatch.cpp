@@ -13,7 +13,8 @@ static void BM_MenuKeys(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     scene.Driver.QueueKey(kbAltF); // opens the File box
-    for (int i = 0; i < kEvents - 3; ++i) scene.Driver.QueueKey(i % 7 == 6 ? kbUp : kbDown);
+    for (int i = 0; i < kEvents - 3; ++i)
+      scene.Driver.QueueKey(i % 7 == 6 ? kbUp : kbDown);
     scene.Driver.QueueKey(kbEsc);
     scene.Driver.QueueKey(kbEsc);
     TEvent e;
@@ -30,12 +31,13 @@ BENCHMARK(BM_MenuKeys)->Unit(benchmark::kMillisecond);
 static void BM_DialogKeys(benchmark::State &state) {
   TBenchScene scene(80, 25);
   Desktop->Delete(scene.Dialog);
-  static const Word cycle[] = {'a', 'b', 'c', kbLeft, kbBack, kbHome, kbTab, ' ', kbDown, kbTab,
-                               kbDown, kbTab, kbDown, kbDown, kbUp, kbTab, kbTab, kbTab, kbCtrlY};
+  static const Word cycle[] = {'a',    'b',   'c',    kbLeft, kbBack, kbHome, kbTab, ' ',   kbDown, kbTab,
+                               kbDown, kbTab, kbDown, kbDown, kbUp,   kbTab,  kbTab, kbTab, kbCtrlY};
   constexpr int n = sizeof cycle / sizeof cycle[0];
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < kEvents - 1; ++i) scene.Driver.QueueKey(cycle[i % n]);
+    for (int i = 0; i < kEvents - 1; ++i)
+      scene.Driver.QueueKey(cycle[i % n]);
     scene.Driver.QueueKey(kbEsc);
     state.ResumeTiming();
     Desktop->ExecView(scene.Dialog);
