@@ -321,7 +321,6 @@ void TProgram::SetScreenSize(int width, int height) {
 
 void TProgram::RedrawAll() {
   ScreenBuffer.MarkAllDirty();
-  if (ActiveDriver) ActiveDriver->Flush(ScreenBuffer), ScreenBuffer.MarkAllDirty();
   DrawView();
 }
 

@@ -191,3 +191,41 @@ TEST_F(WindowTest, CoveredViewsDoNotDrawOverThoseInFront) {
   EXPECT_EQ(ScreenAttr(16, 2), Byte(cpAppColor[0]));
 }
 } // namespace
+
+namespace {
+using FrameTest = TvTest;
+
+TEST_F(FrameTest, FrameShowsStateAndReleasingOffTheIconDoesNotClose) {
+  auto *w1 = new TWindow(TRect(0, 0, 20, 6), "first", 1);
+  App->InsertWindow(w1);
+  auto *w2 = new TWindow(TRect(30, 0, 50, 6), "second", 12); // numbers from 10 on are not shown
+  App->InsertWindow(w2);
+  // The passive window: single line, no icons, no resize corner.
+  EXPECT_EQ(Row(1, 0, 20), "\xDA\xC4\xC4\xC4\xC4\xC4 first 1\xC4\xC4\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(Row(6, 0, 20), "\xC0" + std::string(18, '\xC4') + "\xD9");
+  EXPECT_EQ(ScreenAttr(0, 1), Byte(cpAppColor[7]));
+  EXPECT_EQ(Row(1, 30, 20), "\xC9\xCD[\xFE]\xCD second \xCD[\x18]\xCD\xBB");
+  // Press on the close icon, release elsewhere: nothing happens.
+  Driver.QueueMouse(evMouseDown, 33, 1);
+  Driver.QueueMouse(evMouseMove, 40, 1);
+  Driver.QueueMouse(evMouseUp, 40, 1, 0);
+  Driver.QueueKey(kbAltX);
+  App->Run();
+  EXPECT_EQ(Desktop->Current, w2);
+  App->SetTitle("Gr\x81\xE1"); // the terminal's title, passed on as code page 437
+  EXPECT_EQ(Driver.GetTitle(), "Gr\x81\xE1");
+}
+
+TEST_F(FrameTest, CentredInsertAndSizeLimits) {
+  auto *d = new TDialog(TRect(0, 0, 40, 11), "c");
+  d->Options |= ofCentered;
+  Desktop->Insert(d);
+  EXPECT_EQ(d->Origin, TPoint(20, 6));
+  d->Locate(TRect(0, 0, 3, 2)); // below the minimum window size
+  EXPECT_EQ(d->Size, MinWinSize);
+  d->GrowTo(500, 500); // above the desktop's size
+  EXPECT_EQ(d->Size, Desktop->Size);
+  d->MoveTo(5, 4);
+  EXPECT_EQ(d->Origin, TPoint(5, 4));
+}
+} // namespace
