@@ -174,7 +174,8 @@ public:
   explicit TListener(const TRect &r) : TView(r) { EventMask |= evBroadcast; }
   std::vector<Word> Seen;
   void HandleEvent(TEvent &event) override {
-    if (event.What == evBroadcast && event.Command >= 100) Seen.push_back(event.Command);
+    if (event.What == evBroadcast && (event.Command >= 100 || event.Command == cmListItemSelected))
+      Seen.push_back(event.Command);
   }
 };
 
@@ -328,8 +329,12 @@ TEST_F(ControlTest, ListBoxNavigation) {
   Driver.QueueClick(22, 7); // the scroll bar's down arrow
   Driver.QueueCall([&] { EXPECT_EQ(list->Focused, 6); });
   Driver.QueueDoubleClick(4, 4);
-  Driver.QueueCall([&] { EXPECT_EQ(listener->Seen, (std::vector<Word>{})); });
+  Driver.QueueCall([&] {
+    EXPECT_EQ(list->Focused, 3); // row 1 below the top item 2
+    EXPECT_EQ(listener->Seen, (std::vector<Word>{cmListItemSelected}));
+  });
   Driver.QueueKey(' ');
+  Driver.QueueCall([&] { EXPECT_EQ(listener->Seen.size(), 2u); });
   Driver.QueueKey(kbEsc);
   Desktop->ExecView(d);
   TListBoxRec rec{};
