@@ -34,8 +34,9 @@ namespace {
 // Gallery commands; 100..255 can be disabled, the disabled item shows it.
 constexpr Word cmNewWindow = 200, cmControls = 201, cmErrorBox = 202, cmWarningBox = 203, cmInfoBox = 204,
                cmConfirmBox = 205, cmInputBox = 206, cmProgress = 207, cmListEditor = 208,
-               cmNeverEnabled = 209, cmColorMode = 210, cmBWMode = 211, cmMonoMode = 212, cmAbout = 213,
-               cmToggleDisabled = 214;
+               cmNeverEnabled = 209, cmColorMode = 210, cmBWMode = 211, cmMonoMode = 212, cmAbout = 213;
+// The commands of lists that edit their items.
+constexpr Word cmEditItem = 240, cmDeleteItem = 241, cmInsertItem = 242;
 
 // Help contexts, so the status line can show a hint per item.
 constexpr Word hcFile = 1001, hcNewWindow = 1002, hcExit = 1003, hcDialogs = 1010, hcControls = 1011,
@@ -64,7 +65,7 @@ public:
     case hcProgress:
       return "A progress display in a dialog";
     case hcListEditor:
-      return "A list edited with Ins, Del and Enter";
+      return "A list edited with Ins, Del and its buttons";
     case hcDisabled:
       return "This command is disabled";
     case hcWindow:
@@ -92,6 +93,12 @@ struct TControlsData {
 };
 #pragma pack(pop)
 
+// Ins and Del reach a list that edits its items; the list enables the
+// commands only while it has the focus, so elsewhere the keys stay keys.
+TStatusItem *ListKeys() {
+  return NewStatusKey("", kbIns, cmInsertItem, NewStatusKey("", kbDel, cmDeleteItem, StdStatusKeys(nullptr)));
+}
+
 class TGalleryApp : public TApplication {
 public:
   int WindowCount = 0;
@@ -107,7 +114,7 @@ public:
     Controls.Options = 0x0005;
     Controls.Size = 1;
     Controls.List = {&Fruits, 2};
-    DisableCommand(cmNeverEnabled);
+    DisableCommands(TCommandSet{cmNeverEnabled, cmEditItem, cmDeleteItem, cmInsertItem});
   }
 
   void InitMenuBar() override {
@@ -164,15 +171,14 @@ public:
     r.A.Y = Integer(r.B.Y - 1);
     StatusLine = new TGalleryStatusLine(
         r,
-        NewStatusDef(
-            0, 0xFFFF,
-            NewStatusKey("~F1~ Help", kbF1, cmAbout,
-                         NewStatusKey("~F2~ Controls", kbF2, cmControls,
-                                      NewStatusKey("~F4~ New", kbF4, cmNewWindow,
-                                                   NewStatusKey("~F10~ Menu", kbF10, cmMenu,
-                                                                NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
-                                                                             StdStatusKeys(nullptr)))))),
-            nullptr));
+        NewStatusDef(0, 0xFFFF,
+                     NewStatusKey("~F1~ Help", kbF1, cmAbout,
+                                  NewStatusKey("~F2~ Controls", kbF2, cmControls,
+                                               NewStatusKey("~F4~ New", kbF4, cmNewWindow,
+                                                            NewStatusKey("~F10~ Menu", kbF10, cmMenu,
+                                                                         NewStatusKey("~Alt+X~ Exit", kbAltX,
+                                                                                      cmQuit, ListKeys()))))),
+                     nullptr));
   }
 
   void NewWindow() {
@@ -182,6 +188,7 @@ public:
            WindowCount % std::max(1, Desktop->Size.Y - 10));
     auto *w =
         new TWindow(r, "Window " + std::to_string(WindowCount), Integer(WindowCount <= 9 ? WindowCount : 0));
+    w->Options |= ofTileable;
     TRect inner = w->GetExtent();
     inner.Grow(-1, -1);
     auto *text = new TStaticText(inner, "\x03"
@@ -249,7 +256,7 @@ public:
     d->Insert(new TButton(TRect(32, 4, 42, 6), "~E~dit", 243, bfNormal));
     d->Insert(new TButton(TRect(32, 6, 42, 8), "~D~el", 244, bfNormal));
     d->Insert(new TButton(TRect(32, 11, 42, 13), "O~K~", cmOK, bfDefault));
-    d->Insert(new TStaticText(TRect(2, 14, 42, 15), "Ins, Del, Enter or right click edit"));
+    d->Insert(new TStaticText(TRect(2, 14, 42, 15), "Ins, Del on the list; right click edits"));
     list->Select();
     ExecDialog(d, nullptr);
   }
