@@ -315,7 +315,7 @@ void THelpCompiler::Define(const Definition &def, THelpFile &helpFile, LongInt t
     sym.Resolved = true;
     sym.Number = def.Number;
   }
-  helpFile.RecordPositionInIndex(def.Number, topicPos);
+  if (!helpFile.RecordPositionInIndex(def.Number, topicPos)) Error("Too many topics.");
 }
 
 bool THelpCompiler::ReadTopic(THelpFile &helpFile) {

@@ -18,14 +18,21 @@ const TCrossRefHandler *activeHandler = nullptr;
 void THelpTopic::Store(TStream &S) const { StoreWith(S, activeHandler); }
 
 void THelpTopic::StoreWith(TStream &S, const TCrossRefHandler *handler) const {
-  S.WriteWord(Word(Paragraphs.size()));
-  for (const TParagraph &p : Paragraphs) {
-    S.WriteWord(Word(p.Text.size()));
+  // Counts and sizes are 16-bit: whatever lies beyond is not written, so
+  // the file always stays consistent.
+  Word paragraphs = Word(std::min<size_t>(Paragraphs.size(), 0xFFFF));
+  S.WriteWord(paragraphs);
+  for (Word i = 0; i < paragraphs; ++i) {
+    const TParagraph &p = Paragraphs[i];
+    Word size = Word(std::min<size_t>(p.Text.size(), 0xFFFF));
+    S.WriteWord(size);
     S.WriteByte(p.Wrap ? 1 : 0);
-    S.Write(p.Text.data(), LongInt(p.Text.size() > 0xFFFF ? 0xFFFF : p.Text.size()));
+    S.Write(p.Text.data(), size);
   }
-  S.WriteWord(Word(CrossRefs.size()));
-  for (const TCrossRef &r : CrossRefs) {
+  Word refs = Word(std::min<size_t>(CrossRefs.size(), 0xFFFF));
+  S.WriteWord(refs);
+  for (Word i = 0; i < refs; ++i) {
+    const TCrossRef &r = CrossRefs[i];
     if (handler && *handler)
       (*handler)(S, r.Ref);
     else

@@ -229,3 +229,23 @@ TEST(HelpCompiler, HostileLinesEndTheLoop) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HelpCompiler, IndexFullGivesAMessagePerTopicLeftOut) {
+  // The index capacity must stay a 16-bit multiple of ten: 65530 contexts.
+  std::string src;
+  for (int i = 0; i < 65536; ++i)
+    src += ".topic T" + std::to_string(i) + "\r\nx\r\n";
+  CompiledHelp c = CompileInMemory(src);
+  ASSERT_EQ(c.Messages.size(), 6u);
+  for (const std::string &m : c.Messages)
+    EXPECT_NE(m.find("): Too many topics."), std::string::npos) << m;
+  TMemoryStream s(c.HelpBytes);
+  THelpFile f(s);
+  ASSERT_TRUE(f.Valid());
+  EXPECT_EQ(f.Index().Used, 65530);
+  EXPECT_EQ(f.Index().Size, 65530);
+}
+
+} // namespace
