@@ -1,6 +1,10 @@
 #include <cstring>
 
+#include <fstream>
+#include <sstream>
+
 #include "../tv/WidgetFixture.h"
+#include "TestFiles.h"
 
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
@@ -8,9 +12,13 @@
 #include "support/FilterInputLine.h"
 #include "support/Progress.h"
 #include "support/Report.h"
+#include "support/StrRes.h"
 #include "tv/Button.h"
 #include "tv/ClipboardHooks.h"
+#include "tv/FileStream.h"
+#include "tv/ResourceFile.h"
 #include "tv/StaticText.h"
+#include "tv/StringList.h"
 
 namespace {
 
@@ -96,6 +104,59 @@ TEST_F(DialogRoutinesTest, MessageBoxFormatsOnlyWithParameters) {
   Driver.QueueKey(kbEnter);
   ShowMessageBox("100%d", nullptr, mfInformation | mfOKButton, 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"3 files in A.PAS", "100%d"}));
+}
+
+TEST_F(DialogRoutinesTest, MessageBoxTakesNumberedTitles) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  RegisterType(RStrListMaker);
+  RegisterType(RStringList);
+  {
+    TStrListMaker maker(100, 10);
+    maker.Put(1920, ""); // empty: the built-in title stays
+    maker.Put(1921, "~N~ein");
+    maker.Put(1926, "Fehler");
+    TResourceFile rf(std::make_unique<TBufStream>(dir / "STRINGS.TVR", stCreate, 4096));
+    rf.Put(&maker, "Strings");
+  }
+  ASSERT_TRUE(LoadStringsFrom(dir.path()));
+  Driver.QueueCall([&] {
+    EXPECT_EQ(Top()->Title, "Fehler");
+    std::vector<std::string> titles;
+    for (TButton *b : ViewsOf<TButton>(Top()))
+      titles.push_back(b->Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"~Y~es", "~N~ein", "Cancel"}));
+  });
+  Driver.QueueKey(kbAltN);
+  EXPECT_EQ(ShowMessageBox("x", nullptr, mfError | mfYesNoCancel, 0), cmNo);
+  Driver.QueueCall([&] { EXPECT_EQ(Top()->Title, "") << "a missing box title stays empty"; });
+  Driver.QueueKey(kbEnter);
+  ShowMessageBox("x", nullptr, mfWarning | mfOKButton, 0);
+  DoneStrings();
+}
+
+TEST_F(DialogRoutinesTest, DialogReportsWriteTheLog) {
+  ScratchDir dir;
+  ASSERT_TRUE(dir.ok());
+  InitKXError(dir / "TEST.LOG");
+  Driver.QueueKey(kbEnter);
+  ShowError("disk full", 0);
+  Driver.QueueCall([&] { EXPECT_EQ(Top()->Title, "Warning"); });
+  Driver.QueueKey(kbEnter);
+  dialogs::ShowWarning("careful", 0);
+  DoneKXError();
+  std::ifstream in(dir / "TEST.LOG");
+  std::stringstream log;
+  log << in.rdbuf();
+  std::string text = log.str();
+  size_t error = text.find("  Error: disk full");
+  size_t dump = text.find("**Stack dump. Callers shown only**");
+  size_t warning = text.find("  Warning: careful");
+  EXPECT_NE(error, std::string::npos) << text;
+  EXPECT_NE(dump, std::string::npos) << text;
+  EXPECT_NE(warning, std::string::npos) << text;
+  EXPECT_LT(error, dump);
+  EXPECT_LT(dump, warning);
 }
 
 TEST_F(DialogRoutinesTest, HooksReplaceTheRoutinesAndAsk) {
