@@ -221,3 +221,97 @@ TEST(KeysTest, AltAndCtrlHelpers) {
   EXPECT_EQ(CtrlToArrow(kbF1), kbF1);
 }
 } // namespace
+
+#include "tv/terminal/TerminalInput.h"
+
+namespace {
+
+std::vector<TEvent> Drain(TTerminalInput &in, long long now) {
+  std::vector<TEvent> out;
+  TEvent e;
+  while (in.Next(e, now)) {
+    out.push_back(e);
+    if (out.size() > 20) break;
+  }
+  return out;
+}
+
+TEST(TerminalInputTest, LoneEscWaitsForTheDelay) {
+  TTerminalInput in;
+  in.Feed("\x1b", 1000);
+  EXPECT_TRUE(Drain(in, 1010).empty());
+  EXPECT_EQ(in.Due(1010), 50);
+  auto ev = Drain(in, 1060);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].KeyCode, kbEsc);
+  // ESC and a letter together are Alt+letter at once.
+  in.Feed("\x1bx", 2000);
+  ev = Drain(in, 2000);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].KeyCode, kbAltX);
+  // A sequence split over two reads is one key.
+  in.Feed("\x1b[1;", 3000);
+  EXPECT_TRUE(Drain(in, 3010).empty());
+  in.Feed("5C", 3020);
+  ev = Drain(in, 3020);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].KeyCode, kbCtrlRight);
+  EXPECT_EQ(in.Due(3020), -1);
+}
+
+TEST(TerminalInputTest, ClicksDragsAndDoubleClicks) {
+  TTerminalInput in;
+  in.Feed("\x1b[<0;5;5M\x1b[<0;5;5m", 0);
+  auto ev = Drain(in, 0);
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].What, evMouseDown);
+  EXPECT_FALSE(ev[0].Double);
+  EXPECT_EQ(ev[1].What, evMouseUp);
+  EXPECT_EQ(ev[1].Buttons, 0);
+  // Second press soon after at the same place: double; a third is not.
+  in.Feed("\x1b[<0;5;5M\x1b[<0;5;5m\x1b[<0;5;5M\x1b[<0;5;5m", 200);
+  ev = Drain(in, 200);
+  ASSERT_EQ(ev.size(), 4u);
+  EXPECT_TRUE(ev[0].Double);
+  EXPECT_FALSE(ev[2].Double);
+  // Too late, or elsewhere: not double.
+  in.Feed("\x1b[<0;5;5M\x1b[<0;5;5m", 2000);
+  ASSERT_EQ(Drain(in, 2000).size(), 2u);
+  in.Feed("\x1b[<0;5;5M\x1b[<0;5;5m", 3000);
+  ev = Drain(in, 3000);
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_FALSE(ev[0].Double);
+  in.Feed("\x1b[<0;6;5M\x1b[<0;6;5m", 3100);
+  ev = Drain(in, 3100);
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_FALSE(ev[0].Double);
+  // Moves count only while a button is down and carry the held buttons.
+  in.Feed("\x1b[<35;9;9M\x1b[<2;9;9M\x1b[<34;10;9M\x1b[<2;10;9m\x1b[<0;1;1m", 5000);
+  ev = Drain(in, 5000);
+  ASSERT_EQ(ev.size(), 3u);
+  EXPECT_EQ(ev[0].What, evMouseDown);
+  EXPECT_EQ(ev[0].Buttons, mbRightButton);
+  EXPECT_EQ(ev[1].What, evMouseMove);
+  EXPECT_EQ(ev[1].Buttons, mbRightButton);
+  EXPECT_EQ(ev[1].Where, TPoint(9, 8));
+  EXPECT_EQ(ev[2].What, evMouseUp);
+}
+
+TEST(TerminalInputTest, HeldButtonRepeats) {
+  TTerminalInput in;
+  in.Feed("\x1b[<0;3;4M", 0);
+  ASSERT_EQ(Drain(in, 0).size(), 1u);
+  EXPECT_EQ(in.Due(0), RepeatDelay * 55);
+  EXPECT_TRUE(Drain(in, 100).empty());
+  auto ev = Drain(in, RepeatDelay * 55);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].What, evMouseAuto);
+  EXPECT_EQ(ev[0].Where, TPoint(2, 3));
+  EXPECT_EQ(ev[0].Buttons, mbLeftButton);
+  in.Feed("\x1b[<0;3;4m", 1000);
+  ev = Drain(in, 5000);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].What, evMouseUp);
+  EXPECT_EQ(in.Due(5000), -1);
+}
+} // namespace

@@ -449,61 +449,13 @@ void TCursesDriver::ReadInput(int timeoutMs) {
     char buf[4096];
     ssize_t n = read(InFd, buf, sizeof buf);
     if (n > 0) {
-      if (Input.empty()) InputSince = Clock::now();
-      Input.append(buf, size_t(n));
+      In.Feed(std::string_view(buf, size_t(n)), Now());
     }
   }
 }
 
-void TCursesDriver::TrackMouse(TEvent &event) {
-  auto now = Clock::now();
-  MouseAt = event.Where;
-  switch (event.What) {
-  case evMouseDown: {
-    Byte b = event.Buttons;
-    ButtonsDown |= b;
-    bool isDouble = b == LastPressButton && event.Where == LastPressAt &&
-                    now - LastPressTime < std::chrono::milliseconds(DoubleDelay * 55);
-    event.Double = isDouble;
-    // A third click starts a new pair.
-    LastPressTime = isDouble ? Clock::time_point() : now;
-    LastPressButton = b;
-    LastPressAt = event.Where;
-    event.Buttons = ButtonsDown;
-    NextAuto = now + std::chrono::milliseconds(RepeatDelay * 55);
-    break;
-  }
-  case evMouseUp:
-    ButtonsDown &= Byte(~event.Buttons);
-    if (event.Buttons == 0) ButtonsDown = 0;
-    event.Buttons = ButtonsDown;
-    break;
-  case evMouseMove:
-    event.Buttons = ButtonsDown;
-    NextAuto = now + std::chrono::milliseconds(RepeatDelay * 55);
-    break;
-  default:
-    break;
-  }
-}
-
-bool TCursesDriver::DecodeOne(TEvent &event, bool final) {
-  while (!Input.empty()) {
-    size_t consumed = 0;
-    TDecodeStatus st = DecodeTerminalInput(Input, final, event, consumed);
-    if (st == TDecodeStatus::NeedMore) return false;
-    Input.erase(0, std::max<size_t>(consumed, 1));
-    InputSince = Clock::now();
-    if (st == TDecodeStatus::Skip) continue;
-    if (event.What & evMouse) {
-      TrackMouse(event);
-      // Releasing a button we never saw pressed means nothing.
-      if (event.What == evMouseMove && event.Buttons == 0) continue;
-    }
-    Shift = event.ShiftState;
-    return true;
-  }
-  return false;
+long long TCursesDriver::Now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
 bool TCursesDriver::GetEvent(TEvent &event) {
@@ -518,36 +470,20 @@ bool TCursesDriver::GetEvent(TEvent &event) {
     return true;
   }
   ReadInput(0);
-  if (DecodeOne(event, false)) return true;
-  if (!Input.empty() && Clock::now() - InputSince >= std::chrono::milliseconds(EscDelayMs)) {
-    if (DecodeOne(event, true)) return true;
-  }
-  // A held button repeats while the mouse rests.
-  if (ButtonsDown && Input.empty() && Clock::now() >= NextAuto) {
-    event = TEvent();
-    event.What = evMouseAuto;
-    event.Where = MouseAt;
-    event.Buttons = ButtonsDown;
-    NextAuto = Clock::now() + std::chrono::milliseconds(55 * 2);
-    return true;
-  }
-  return false;
+  return In.Next(event, Now());
 }
 
 bool TCursesDriver::InputWaiting() {
   if (!IsOpen || Suspended) return false;
   ReadInput(0);
-  return !Input.empty() || CtrlCFlag;
+  return In.HasBytes() || CtrlCFlag;
 }
 
 void TCursesDriver::Wait(int milliseconds) {
   if (!IsOpen || Suspended) return;
   int timeout = milliseconds;
-  if (!Input.empty()) timeout = std::min(timeout, EscDelayMs);
-  if (ButtonsDown) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(NextAuto - Clock::now()).count();
-    timeout = std::min<int>(timeout, int(std::max<long long>(0, left)));
-  }
+  int due = In.Due(Now());
+  if (due >= 0) timeout = std::min(timeout, due);
   ReadInput(timeout);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tv/terminal/ScreenDriver.h"
+#include "tv/terminal/TerminalInput.h"
 
 class TCursesDriver : public TScreenDriver {
 public:
@@ -23,13 +24,10 @@ public:
   void Wait(int milliseconds) override;
   bool InputWaiting() override;
   bool TakeResize(TPoint &size) override;
-  Byte GetShiftState() override { return Shift; }
+  Byte GetShiftState() override { return In.ShiftState(); }
   void SetTitle(const std::string &title) override;
   TColorMode GetColorMode() override { return Mode; }
   void SetColorMode(TColorMode mode) override;
-
-  // How long a lone ESC waits for the rest of a sequence.
-  int EscDelayMs = 60;
 
 private:
   using Clock = std::chrono::steady_clock;
@@ -53,24 +51,14 @@ private:
   TPoint CursorAt;
   bool CursorOn = false;
   bool CursorBlock = false;
-  std::string Input;
-  Clock::time_point InputSince;
-  Byte Shift = 0;
-  // Mouse state for held buttons, double clicks and auto repeat.
-  Byte ButtonsDown = 0;
-  TPoint MouseAt;
-  Byte LastPressButton = 0;
-  TPoint LastPressAt;
-  Clock::time_point LastPressTime;
-  Clock::time_point NextAuto;
+  TTerminalInput In;
   bool ResizeSeen = false;
 
   void Setup();
   void InitColors();
   int AttrOf(Byte attr, short &pair) const;
   void ReadInput(int timeoutMs);
-  bool DecodeOne(TEvent &event, bool final);
-  void TrackMouse(TEvent &event);
+  static long long Now();
   void WriteRaw(const std::string &s);
   void MouseOn();
   void MouseOff();

@@ -59,3 +59,5 @@ protected:
 extern TScreenDriver *ActiveDriver;
 // Makes the real terminal driver (the only place that knows ncurses).
 TScreenDriver *CreateTerminalDriver();
+// The shift keys as of the last input event.
+Byte GetShiftState();
