@@ -197,8 +197,10 @@ void TcmCollection::DeleteReferenc(Word value) {
 }
 
 void ReplaceCommandInDesign(Word oldValue, Word newValue) {
-  if (ObjCollection) ObjCollection->ReplaceCommand(oldValue, newValue);
-  if (ReplaceCommandProc) ReplaceCommandProc(oldValue, newValue);
+  if (ReplaceCommandProc)
+    ReplaceCommandProc(oldValue, newValue);
+  else if (ObjCollection)
+    ObjCollection->ReplaceCommand(oldValue, newValue);
 }
 
 void ResetUserCommands() {

@@ -68,11 +68,10 @@ void ResetCommands();
 // application's InitMenuBar starts them.
 void ResetUserCommands();
 
-// Tells the whole design that a command changed its value: the object
-// model (the main menu bar through its hook, the command links and every
-// design object), then ReplaceCommandProc for what the object model does
-// not hold (the application's status line), which the design frame
-// installs.
+// Tells the whole design that a command changed its value. The design
+// frame installs ReplaceCommandProc to reach everything (the object model
+// and the application's status line); without one the object model alone
+// is told (the main menu bar through its hook, the links, every object).
 void ReplaceCommandInDesign(Word oldValue, Word newValue);
 using TReplaceCommandProc = void (*)(Word oldValue, Word newValue);
 extern TReplaceCommandProc ReplaceCommandProc;

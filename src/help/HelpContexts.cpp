@@ -10,8 +10,10 @@ TReplaceHelpCtxProc ReplaceHelpCtxProc = nullptr;
 ThcCollection *HelpCtxs = nullptr;
 
 void ReplaceHelpCtxInDesign(Word oldHelpCtx, Word newHelpCtx) {
-  if (ObjCollection) ObjCollection->ReplaceHelpCtx(oldHelpCtx, newHelpCtx);
-  if (ReplaceHelpCtxProc) ReplaceHelpCtxProc(oldHelpCtx, newHelpCtx);
+  if (ReplaceHelpCtxProc)
+    ReplaceHelpCtxProc(oldHelpCtx, newHelpCtx);
+  else if (ObjCollection)
+    ObjCollection->ReplaceHelpCtx(oldHelpCtx, newHelpCtx);
 }
 
 namespace {

@@ -109,10 +109,10 @@ private:
   std::map<std::string, std::set<Word>> nameIndex; // constant name -> numbers carrying it
 };
 
-// Tells the whole design that a help context moved: the object model (the
-// main menu bar through its hook and every design object), then
-// ReplaceHelpCtxProc for what the object model does not hold (the
-// application's status line), which the design frame installs.
+// Tells the whole design that a help context moved. The design frame
+// installs ReplaceHelpCtxProc to reach everything (the object model and
+// the application's status line); without one the object model alone is
+// told (the main menu bar through its hook and every object).
 void ReplaceHelpCtxInDesign(Word oldHelpCtx, Word newHelpCtx);
 using TReplaceHelpCtxProc = void (*)(Word oldHelpCtx, Word newHelpCtx);
 extern TReplaceHelpCtxProc ReplaceHelpCtxProc;

@@ -201,11 +201,23 @@ TEST(CommandRenumbering, ReachesMenuBarLinksObjectsAndStatusLine) {
   ASSERT_EQ(moved, 130);
   EXPECT_EQ(RecordingDesign::Calls(),
             (std::vector<std::string>{"menubar command 2001->130", "object 1000 command 2001->130",
-                                      "object 1001 command 2001->130", "statusline command 2001->130"}));
+                                      "object 1001 command 2001->130"}));
   Word target = 0;
   EXPECT_TRUE(design.objects.FindLink(1, 130, target));
   EXPECT_EQ(target, design.second);
   EXPECT_TRUE(design.objects.FindLink(design.first, 130, target));
   EXPECT_FALSE(design.objects.FindLink(design.first, 2001, target));
   EXPECT_TRUE(design.objects.FindLink(design.first, 2000, target));
+}
+
+TEST(CommandRenumbering, FrameRoutineTakesOver) {
+  ResetCommands();
+  RecordingDesign design;
+  RecordingDesign::InstallFrame();
+  UserCommands.DefineCommand("cmOpenIt");
+  UserCommands.DefineCommand("&cmOpenIt");
+  // Each is told once, the status line as well.
+  EXPECT_EQ(RecordingDesign::Calls(),
+            (std::vector<std::string>{"menubar command 2001->130", "object 1000 command 2001->130",
+                                      "object 1001 command 2001->130", "statusline command 2001->130"}));
 }

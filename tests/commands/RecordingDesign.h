@@ -1,7 +1,8 @@
 #pragma once
-// A small design whose objects, main menu bar hook and status-line hook
-// record every renumbering they are told of, installed as the current
-// object model for the time of a test.
+// A small design whose objects and main menu bar hook record every
+// renumbering they are told of, installed as the current object model for
+// the time of a test. InstallFrame() adds a frame routine that takes over,
+// as the design frame's does, and reaches the status line too.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,6 @@ public:
     savedUI = ObjectUIHooks;
     ObjectUIHooks.MenuBarReplaceCommand = [](Word o, Word n) { Record("menubar command", o, n); };
     ObjectUIHooks.MenuBarReplaceHelpCtx = [](Word o, Word n) { Record("menubar helpctx", o, n); };
-    ReplaceCommandProc = [](Word o, Word n) { Record("statusline command", o, n); };
-    ReplaceHelpCtxProc = [](Word o, Word n) { Record("statusline helpctx", o, n); };
     first = objects.Create(tvUserCode);
     second = objects.Create(tvUserCode);
   }
@@ -36,6 +35,16 @@ public:
     ObjectUIHooks = savedUI;
     ReplaceCommandProc = nullptr;
     ReplaceHelpCtxProc = nullptr;
+  }
+  static void InstallFrame() {
+    ReplaceCommandProc = [](Word o, Word n) {
+      ObjCollection->ReplaceCommand(o, n);
+      Record("statusline command", o, n);
+    };
+    ReplaceHelpCtxProc = [](Word o, Word n) {
+      ObjCollection->ReplaceHelpCtx(o, n);
+      Record("statusline helpctx", o, n);
+    };
   }
   RecordingDesign(const RecordingDesign &) = delete;
   RecordingDesign &operator=(const RecordingDesign &) = delete;

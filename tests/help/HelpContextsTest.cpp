@@ -364,8 +364,9 @@ TEST(ThcCollection, RenumberMovesEntryAndReferences) {
 }
 
 TEST(HelpCtxRenumbering, ReachesMenuBarObjectsAndStatusLine) {
-  ReplaceHook none; // the recording design installs its own hooks
+  ReplaceHook none; // the frame routine below replaces it
   RecordingDesign design;
+  RecordingDesign::InstallFrame();
   ThcCollection hc;
   hc.Insert(ThcItem{2000, "", "a", ""});
   hc.Insert(ThcItem{2001, "", "b", ""}); // blocks growing in place
@@ -376,4 +377,14 @@ TEST(HelpCtxRenumbering, ReachesMenuBarObjectsAndStatusLine) {
                                       "object 1001 helpctx 2000->2002", "statusline helpctx 2000->2002",
                                       "menubar helpctx 2001->2500", "object 1000 helpctx 2001->2500",
                                       "object 1001 helpctx 2001->2500", "statusline helpctx 2001->2500"}));
+}
+
+TEST(HelpCtxRenumbering, WithoutFrameRoutineTheObjectModelIsTold) {
+  RecordingDesign design;
+  ThcCollection hc;
+  hc.Insert(ThcItem{2000, "", "a", ""});
+  EXPECT_TRUE(hc.Renumber(2000, 2001));
+  EXPECT_EQ(RecordingDesign::Calls(),
+            (std::vector<std::string>{"menubar helpctx 2000->2001", "object 1000 helpctx 2000->2001",
+                                      "object 1001 helpctx 2000->2001"}));
 }
