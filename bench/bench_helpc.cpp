@@ -52,6 +52,25 @@ void BM_CompileHelp(benchmark::State &state) {
 }
 BENCHMARK(BM_CompileHelp)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The same source with LF line ends, as an editor on Linux saves it.
+void BM_CompileHelpLF(benchmark::State &state) {
+  ShowError = Quiet;
+  ShowWarning = Quiet;
+  std::string source;
+  for (char c : GenerateSource(int(state.range(0))))
+    if (c != '\r') source += c;
+  for (auto _ : state) {
+    TMemoryStream stream;
+    THelpCompiler compiler("BENCH.HLP");
+    THelpFile file(stream);
+    compiler.CompileTopics(source, file);
+    file.Close();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  ResetReportRoutines();
+}
+BENCHMARK(BM_CompileHelpLF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // The whole command, as vexlo-tool helpc runs it: source file in, unit and
 // help file out through buffered file streams (fix-ups seek in the file).
 void BM_CompileHelpFile(benchmark::State &state) {

@@ -126,11 +126,9 @@ std::string THelpCompiler::ReadLine() {
     return line_;
   }
   size_t start = sourcePos_;
-  const void *hit = std::memchr(src.data() + start, '\r', src.size() - start);
-  const void *lf = std::memchr(src.data() + start, '\n', src.size() - start);
-  size_t end = src.size();
-  if (hit) end = static_cast<const char *>(hit) - src.data();
-  if (lf) end = std::min(end, static_cast<size_t>(static_cast<const char *>(lf) - src.data()));
+  size_t end = size_t(
+      std::find_if(src.begin() + long(start), src.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+      src.begin());
   sourcePos_ = end;
   if (sourcePos_ < src.size()) {
     if (src[sourcePos_] == '\r' && sourcePos_ + 1 < src.size() && src[sourcePos_ + 1] == '\n')
@@ -360,8 +358,13 @@ std::string THelpCompiler::UnitText(const std::string &unitName) {
   std::string out;
   out.reserve(128 + symbols_.size() * 40);
   out += "unit " + unitName + ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
-  for (const auto &entry : symbols_) {
-    const Symbol &sym = entry.second;
+  std::vector<const std::pair<const std::string, Symbol> *> sorted;
+  sorted.reserve(symbols_.size());
+  for (const auto &entry : symbols_)
+    sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](auto *a, auto *b) { return a->first < b->first; });
+  for (const auto *entry : sorted) {
+    const Symbol &sym = entry->second;
     if (!sym.Resolved) {
       Warning("Unresolved forward reference \"" + sym.Name + "\"");
       continue;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tv/Types.h"
@@ -104,7 +105,9 @@ private:
   int lineCount_ = 0;
 
   Word topicCounter_ = 2;
-  std::map<std::string, Symbol> symbols_; // keyed by the upper-cased name
+  // Keyed by the upper-cased name (names compare case-insensitively); put in
+  // name order only once, for the unit.
+  std::unordered_map<std::string, Symbol> symbols_;
   TStream *helpStream_ = nullptr;
 };
 
