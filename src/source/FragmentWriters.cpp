@@ -1,0 +1,66 @@
+#include "source/FragmentWriters.h"
+
+#include "design/ObjCollection.h"
+#include "source/CodeWriter.h"
+#include "source/DesignModel.h"
+
+void WriteOptions(TCodeWriter &w, Word flags, const std::string &prefix, bool set) {
+  if (flags == 0) return;
+  static const struct {
+    Word bit;
+    const char *name;
+  } names[] = {{ofSelectable, "ofSelectable"}, {ofTopSelect, "ofTopSelect"}, {ofFirstClick, "ofFirstClick"},
+               {ofFramed, "ofFramed"},         {ofTileable, "ofTileable"},   {ofCenterX, "ofCenterX"},
+               {ofCenterY, "ofCenterY"},       {ofValidate, "ofValidate"}};
+  std::string line = "  " + prefix + "Options := " + prefix + "Options" + (set ? " or (" : " and not (");
+  bool first = true;
+  for (const auto &n : names) {
+    if (!(flags & n.bit)) continue;
+    if (!first) line += " + ";
+    line += n.name;
+    first = false;
+  }
+  line += ");";
+  w.Line(line);
+}
+
+void WriteStreamRec(TCodeWriter &w, const std::string &name, Word n) {
+  w.Line("const");
+  w.Line("  R" + name + ":TStreamRec = (");
+  w.Line("    ObjType : " + std::to_string(n) + ";");
+  w.Line("    VmtLink : Ofs(TypeOf(T" + name + ")^);");
+  w.Line("    Load : @T" + name + ".Load;");
+  w.Line("    Store : @T" + name + ".Store");
+  w.Line("  );");
+  w.NewLine();
+}
+
+void WriteRegisterType(TCodeWriter &w, const std::string &name) { w.Line("  RegisterType(R" + name + ");"); }
+
+void WriteRezPut(TCodeWriter &w, const std::string &name) {
+  w.Line("  P := New(P" + name + ", Init);");
+  w.Line("  RezFile.Put(P, '" + name + "');");
+  w.Line("  Dispose(P, Done);");
+}
+
+void WriteHandleEvent(TCodeWriter &w, Word owner, const std::string &name) {
+  std::vector<TCommandLink> links = LinksOf(owner);
+  if (links.empty()) return;
+  w.NewLine();
+  w.Line("procedure T" + name + ".HandleEvent (var Event : TEvent);");
+  for (const TCommandLink &l : links) {
+    w.Line("{@#" + LinkCommandName(l.Command) + "#@}");
+    WriteObjectStage(w, stSubProcCode, l.Target);
+  }
+  w.Line("begin");
+  w.Line("  inherited HandleEvent(Event);");
+  w.Line("  if Event.What and evCommand <> 0 then  begin");
+  w.Line("    case Event.Command of");
+  for (const TCommandLink &l : links) {
+    w.Write("      " + LinkCommandName(l.Command) + " : ");
+    WriteObjectStage(w, stCalled, l.Target);
+  }
+  w.Line("    end;  { of case }");
+  w.Line("  end;");
+  w.Line("end;");
+}
