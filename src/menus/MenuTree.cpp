@@ -1,0 +1,127 @@
+#include "menus/MenuTree.h"
+
+#include "commands/Commands.h"
+#include "commands/KeyCodes.h"
+#include "help/HelpContexts.h"
+#include "source/CodeWriter.h"
+#include "source/Quotes.h"
+#include "source/Scanner.h"
+#include "support/Report.h"
+#include "support/StrUtil.h"
+
+const std::string EndMarkName(1, '\x0C');
+const std::string SeparatorName(8, '\xC4');
+
+TMenuItem *NewEndMark() { return NewItem(EndMarkName, "", 0, cmEndMark, 0); }
+TMenu *NewDesignMenu() { return NewMenu(NewEndMark()); }
+
+TMenuItem *NewDesignSeparator(TMenuItem *next) {
+  TMenuItem *item = NewItem(SeparatorName, "", 0, cmSeparatorLine, 0, next);
+  return item;
+}
+
+bool IsEndMark(const TMenuItem *item) { return item->Name == EndMarkName && item->Command == cmEndMark; }
+bool IsDesignSeparator(const TMenuItem *item) { return item->Name.empty() || item->Command == cmSeparatorLine; }
+bool IsDesignSubMenu(const TMenuItem *item) { return item->Command == 0 && !item->Name.empty(); }
+
+void ReplaceMenuCommand(TMenu *menu, Word oldCommand, Word newCommand) {
+  if (!menu) return;
+  for (TMenuItem *item = menu->Items; item; item = item->Next) {
+    if (item->Command == oldCommand) item->Command = newCommand;
+    if (item->Command == 0) ReplaceMenuCommand(item->SubMenu, oldCommand, newCommand);
+  }
+}
+
+void ReplaceMenuHelpCtx(TMenu *menu, Word oldHelpCtx, Word newHelpCtx) {
+  if (!menu) return;
+  for (TMenuItem *item = menu->Items; item; item = item->Next) {
+    if (item->HelpCtx == oldHelpCtx) item->HelpCtx = newHelpCtx;
+    if (item->Command == 0) ReplaceMenuHelpCtx(item->SubMenu, oldHelpCtx, newHelpCtx);
+  }
+}
+
+std::string KeyArgument(Word keyCode) {
+  std::string name = KeyNameOf(keyCode);
+  return name.empty() ? std::to_string(keyCode) : name;
+}
+
+Word KeyCodeOfToken(int token) {
+  if (token == tkInteger) return Word(StrToUInt(yytext));
+  return KeyCodeOf(TokenAsWritten);
+}
+
+void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
+  const std::string indent(size_t(k), ' ');
+  size_t count = 0;
+  for (const TMenuItem *item = items; item && !IsEndMark(item); item = item->Next) {
+    ++count;
+    if (IsDesignSeparator(item)) {
+      w.Line(indent + "NewLine(");
+    } else if (item->Command == 0) {
+      w.Line(indent + "NewSubMenu('" + DoubleQuotesKeepPairs(item->Name) + "', " +
+             HelpCtxs->WritehcConstant(item->HelpCtx) + ", NewMenu(");
+      WriteMenuItems(w, item->SubMenu ? item->SubMenu->Items : nullptr, k + 2);
+      w.Line("),");
+    } else {
+      w.Line(indent + "NewItem('" + DoubleQuotesKeepPairs(item->Name) + "', '" +
+             DoubleQuotesKeepPairs(item->Param) + "', " + KeyArgument(item->KeyCode) + ", " +
+             CommandName(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
+    }
+  }
+  w.Write(indent + "nil" + std::string(count, ')'));
+}
+
+// The help context of a menu element: a number, or a constant's name.
+static Word ReadMenuHelpCtx() {
+  NextToken();
+  int t = NextToken();
+  if (t == tkInteger) return Word(StrToUInt(yytext));
+  if (t == tkIdentifier) return HelpCtxs->FindHelpCtxOfhcConstant(TokenAsWritten);
+  return 0;
+}
+
+// Two tokens; the second one's text.
+static std::string SecondToken(bool asWritten) {
+  NextToken();
+  int t = NextToken();
+  if (t == tkEndOfInput) return "";
+  return asWritten ? TokenAsWritten : yytext;
+}
+
+// Two tokens; the second is a key argument.
+static Word SecondKey() {
+  NextToken();
+  return KeyCodeOfToken(NextToken());
+}
+
+TMenuItem *ReadMenuItems() {
+  TMenuItem *first = nullptr;
+  TMenuItem **tail = &first;
+  for (;;) {
+    ResetScanner();
+    int t = NextToken();
+    if (t == tkNil || t == tkEndOfInput) break;
+    TMenuItem *item = nullptr;
+    if (t == tkIdentifier && yytext == "NEWSUBMENU") {
+      std::string name = SecondToken(false);
+      Word helpCtx = ReadMenuHelpCtx();
+      item = NewSubMenu(name, helpCtx, NewMenu(ReadMenuItems()));
+    } else if (t == tkIdentifier && yytext == "NEWITEM") {
+      std::string name = SecondToken(false);
+      std::string param = SecondToken(false);
+      Word key = SecondKey();
+      Word command = UserCommands->GetValue(SecondToken(true));
+      Word helpCtx = ReadMenuHelpCtx();
+      item = NewItem(name, param, key, command, helpCtx);
+    } else if (t == tkIdentifier && yytext == "NEWLINE") {
+      item = NewDesignSeparator();
+    } else {
+      ShowError("Unknown menu function: " + ScanLine, 0);
+      item = new TMenuItem;
+    }
+    *tail = item;
+    tail = &item->Next;
+  }
+  *tail = NewEndMark();
+  return first;
+}
