@@ -32,9 +32,6 @@ struct TProject {
   bool HeapViewer = false;
   bool Clock = false;
   bool TVToys = false;
-  // The user units, in the order of entry (read from the implementation
-  // uses clause or entered in the Units dialog).
-  std::vector<std::string> UserUnits;
   // Set when the string-resource file list was edited; the save then
   // writes it again.
   bool StringResFilesChanged = false;

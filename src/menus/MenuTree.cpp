@@ -1,7 +1,7 @@
 #include "menus/MenuTree.h"
 
 #include "commands/Commands.h"
-#include "commands/KeyCodes.h"
+#include "commands/KeyTable.h"
 #include "help/HelpContexts.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
@@ -45,7 +45,7 @@ std::string KeyArgument(Word keyCode) {
   return name.empty() ? std::to_string(keyCode) : name;
 }
 
-Word KeyCodeOfToken(int token) {
+Word KeyCodeOfToken(Integer token) {
   if (token == tkInteger) return Word(StrToUInt(yytext));
   return KeyCodeOf(TokenAsWritten);
 }
@@ -65,7 +65,7 @@ void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
     } else {
       w.Line(indent + "NewItem('" + DoubleQuotesKeepPairs(item->Name) + "', '" +
              DoubleQuotesKeepPairs(item->Param) + "', " + KeyArgument(item->KeyCode) + ", " +
-             CommandName(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
+             UserCommands.CommandName(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
     }
   }
   w.Write(indent + "nil" + std::string(count, ')'));
@@ -74,7 +74,7 @@ void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
 // The help context of a menu element: a number, or a constant's name.
 static Word ReadMenuHelpCtx() {
   NextToken();
-  int t = NextToken();
+  Integer t = NextToken();
   if (t == tkInteger) return Word(StrToUInt(yytext));
   if (t == tkIdentifier) return HelpCtxs->FindHelpCtxOfhcConstant(TokenAsWritten);
   return 0;
@@ -83,7 +83,7 @@ static Word ReadMenuHelpCtx() {
 // Two tokens; the second one's text.
 static std::string SecondToken(bool asWritten) {
   NextToken();
-  int t = NextToken();
+  Integer t = NextToken();
   if (t == tkEndOfInput) return "";
   return asWritten ? TokenAsWritten : yytext;
 }
@@ -99,7 +99,7 @@ TMenuItem *ReadMenuItems() {
   TMenuItem **tail = &first;
   for (;;) {
     ResetScanner();
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkNil || t == tkEndOfInput) break;
     TMenuItem *item = nullptr;
     if (t == tkIdentifier && yytext == "NEWSUBMENU") {
@@ -110,7 +110,7 @@ TMenuItem *ReadMenuItems() {
       std::string name = SecondToken(false);
       std::string param = SecondToken(false);
       Word key = SecondKey();
-      Word command = UserCommands->GetValue(SecondToken(true));
+      Word command = UserCommands.GetValue(SecondToken(true));
       Word helpCtx = ReadMenuHelpCtx();
       item = NewItem(name, param, key, command, helpCtx);
     } else if (t == tkIdentifier && yytext == "NEWLINE") {

@@ -37,7 +37,7 @@ void ReplaceMenuHelpCtx(TMenu *menu, Word oldHelpCtx, Word newHelpCtx);
 // of the standard Undo item). The readers take both forms.
 std::string KeyArgument(Word keyCode);
 // The key code of a key argument read: a number, or a key name.
-Word KeyCodeOfToken(int token);
+Word KeyCodeOfToken(Integer token);
 
 // The item list at indentation k: one element per line, each element's
 // line ending in ","; the final "nil" with one ")" per element follows,

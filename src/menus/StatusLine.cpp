@@ -77,7 +77,7 @@ void WriteStatusLineCode(TCodeWriter &w, const TStatusDef *defs) {
     for (const TStatusItem *key = DesignKeys(def); key; key = key->Next) {
       ++keyCount;
       w.Line("      NewStatusKey('" + DoubleQuotesKeepPairs(key->Text) + "', " + KeyArgument(key->KeyCode) + ", " +
-             CommandName(key->Command) + ",");
+             UserCommands.CommandName(key->Command) + ",");
     }
     w.Line("      nil" + std::string(keyCount, ')') + ",");
   }
@@ -96,7 +96,7 @@ TStatusItem *ReadStatusKeys() {
   TStatusItem *first = nullptr;
   TStatusItem **tail = &first;
   for (;;) {
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkEndOfInput) break;
     if (t == tkNil) {
       do t = NextToken();
@@ -106,7 +106,7 @@ TStatusItem *ReadStatusKeys() {
     std::string text = SecondText(false);
     NextToken();
     Word key = KeyCodeOfToken(NextToken());
-    Word command = UserCommands->GetValue(SecondText(true));
+    Word command = UserCommands.GetValue(SecondText(true));
     NextToken();
     *tail = NewStatusKey(text, key, command);
     tail = &(*tail)->Next;
@@ -122,7 +122,7 @@ void ReadStatusLineCode(TStatusDef *&defs, const std::string &version) {
   TStatusDef *first = nullptr;
   TStatusDef **tail = &first;
   for (;;) {
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkNil || t == tkEndOfInput) break;
     Word min = Word(StrToUInt(SecondText(false)));
     Word max = Word(StrToUInt(SecondText(false)));

@@ -2,7 +2,8 @@
 
 #include "design/ObjCollection.h"
 #include "source/CodeWriter.h"
-#include "source/DesignModel.h"
+#include "source/Stages.h"
+#include "commands/Commands.h"
 
 void WriteOptions(TCodeWriter &w, Word flags, const std::string &prefix, bool set) {
   if (flags == 0) return;
@@ -44,21 +45,21 @@ void WriteRezPut(TCodeWriter &w, const std::string &name) {
 }
 
 void WriteHandleEvent(TCodeWriter &w, Word owner, const std::string &name) {
-  std::vector<TCommandLink> links = LinksOf(owner);
+  auto links = ObjCollection->Links.Of(owner);
   if (links.empty()) return;
   w.NewLine();
   w.Line("procedure T" + name + ".HandleEvent (var Event : TEvent);");
   for (const TCommandLink &l : links) {
-    w.Line("{@#" + LinkCommandName(l.Command) + "#@}");
-    WriteObjectStage(w, stSubProcCode, l.Target);
+    w.Line("{@#" + UserCommands.CommandName(l.Command) + "#@}");
+    ObjCollection->Write(w, SubProcCode, l.Target);
   }
   w.Line("begin");
   w.Line("  inherited HandleEvent(Event);");
   w.Line("  if Event.What and evCommand <> 0 then  begin");
   w.Line("    case Event.Command of");
   for (const TCommandLink &l : links) {
-    w.Write("      " + LinkCommandName(l.Command) + " : ");
-    WriteObjectStage(w, stCalled, l.Target);
+    w.Write("      " + UserCommands.CommandName(l.Command) + " : ");
+    ObjCollection->Write(w, Called, l.Target);
   }
   w.Line("    end;  { of case }");
   w.Line("  end;");

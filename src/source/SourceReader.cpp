@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 #include "application/Design.h"
@@ -10,17 +9,21 @@
 #include "application/Project.h"
 #include "commands/Commands.h"
 #include "commands/Constants.h"
+#include "design/DesignObject.h"
 #include "design/ObjCollection.h"
 #include "help/HelpContexts.h"
 #include "source/Scanner.h"
 #include "source/Stages.h"
+#include "source/TextSource.h"
+#include "tv/CtrlBreak.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 
 std::string ProgramDirectory;
-volatile bool BreakFlag = false;
 Word ReaderDebugFlags = 0;
+std::vector<std::function<void()>> BeforeWalkSteps;
+std::vector<std::function<void()>> AfterWalkSteps;
 
 namespace {
 // The kind words in character-code order with their kind numbers.
@@ -35,7 +38,25 @@ const TKindWord KindWords[] = {
     {"tvTextView", 12}, {"tvUserCode", 13},        {"tvWindow", 14},
 };
 
-bool IsWord(int token) { return token == tkIdentifier || IsKeywordToken(token); }
+// Identifiers and keywords alike.
+bool IsWord(Integer token) {
+  switch (token) {
+  case tkIdentifier:
+  case tkConst:
+  case tkImplementation:
+  case tkInterface:
+  case tkType:
+  case tkUses:
+  case tkVar:
+  case tkStringKw:
+  case tkBegin:
+  case tkEnd:
+  case tkUnit:
+  case tkNil:
+  case tkInherited: return true;
+  }
+  return false;
+}
 
 std::string LineNo(long n) { return std::to_string(n); }
 
@@ -75,7 +96,7 @@ void ReadObjectTraced(Byte stage, Word id, Byte kind) {
 // The uses clause of the implementation: the names after KXUtil (or Menus)
 // up to the ";" are the user units.
 void ReadImplementationUses() {
-  int t;
+  Integer t;
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
@@ -84,7 +105,7 @@ void ReadImplementationUses() {
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
-    if (IsWord(t)) Project.UserUnits.push_back(TokenAsWritten);
+    if (IsWord(t)) UserUnits->push_back(TokenAsWritten);
   }
 }
 
@@ -93,7 +114,7 @@ void Walk() {
   TSection section = secNone;
   CurrentStage = InterfaceConst;
   for (;;) {
-    int t = NextToken();
+    Integer t = NextToken();
     switch (t) {
     case tkEndOfInput: return;
     case tkDirectiveOpen: {
@@ -117,8 +138,8 @@ void Walk() {
         if (IsWord(NextToken())) Project.AppName = TokenAsWritten.substr(0, MaxShortName);
         break;
       case drHELP: HelpCtxs->ReadHelpSection(); break;
-      case drHSXXXX: HistoryIds->Read(); break;
-      case drIDXXXX: EditLineIds->Read(); break;
+      case drHSXXXX: HistoryIDs.ReadConstants(); break;
+      case drIDXXXX: EditLineIDs.ReadConstants(); break;
       case drError: ResetScanner(); break;
       case drNoWord:
         ShowError("Unexpected input when parsing VxlDirective at line " + LineNo(ScanLineNo) +
@@ -139,7 +160,7 @@ void Walk() {
       break;
     default: ResetScanner(); break;
     }
-    if (BreakFlag) std::exit(0);
+    if (CtrlBreakHit) std::exit(0);
   }
 }
 
@@ -162,24 +183,12 @@ std::vector<std::string> HeaderItems(const std::string &line) {
   return items;
 }
 
-// Reads the file into lines; a CR before the LF is dropped.
-bool SplitFirstLine(const std::string &data, size_t &pos, std::string &line) {
-  if (pos >= data.size()) return false;
-  size_t lf = data.find('\n', pos);
-  size_t end = lf == std::string::npos ? data.size() : lf;
-  line = data.substr(pos, end - pos);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > 255) line.resize(255);
-  pos = lf == std::string::npos ? data.size() : lf + 1;
-  return true;
-}
-
-bool LoadFile(const std::string &fileName, std::string &data) {
+// Opens a source file whatever the letter case of its name.
+std::unique_ptr<TFileTextSource> OpenSource(const std::string &fileName) {
+  auto in = std::make_unique<TFileTextSource>();
   std::string found = FindFileNoCase(fileName);
-  std::ifstream in(found.empty() ? fileName : found, std::ios::binary);
-  if (!in) return false;
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (!in->Open(found.empty() ? fileName : found)) return nullptr;
+  return in;
 }
 } // namespace
 
@@ -237,14 +246,13 @@ bool ReadConfiguration(const std::string &headerLine, const std::function<std::s
 }
 
 bool ReadVxlCodeFile(const std::string &fileName) {
-  std::string data;
-  if (!LoadFile(fileName, data)) {
+  std::unique_ptr<TFileTextSource> in = OpenSource(fileName);
+  if (!in) {
     ShowError("Error opening file " + fileName + ".", 0);
     return false;
   }
-  size_t pos = 0;
   std::string header;
-  SplitFirstLine(data, pos, header);
+  in->ReadLine(header);
   if (header.compare(0, 8, "{@#Vexlo") != 0) {
     ShowError("Not a Vexlo file", 0);
     return false;
@@ -253,37 +261,37 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   SetProjectFileName(Project, fileName);
   auto nextLine = [&]() {
     std::string line;
-    SplitFirstLine(data, pos, line);
+    in->ReadLine(line);
     return line;
   };
   if (!ReadConfiguration(header, nextLine)) {
-    SetApplicationCommands(false);
+    if (SetApplicationCommandsProc) SetApplicationCommandsProc(false);
     return false;
   }
-  LoadCompanionFilesForRead();
+  for (auto &step : BeforeWalkSteps) step();
   TraceLine("Reading file " + fileName + ".");
-  AssignScannerText(data.substr(pos));
+  AssignScannerInput(std::move(in));
   ScanLineNo = 2;
   Walk();
   CloseScanner();
-  AfterRead();
+  for (auto &step : AfterWalkSteps) step();
   return true;
 }
 
 Word ReadSingleDialogFile(const std::string &fileName) {
-  std::string data;
-  if (!LoadFile(fileName, data)) {
+  std::unique_ptr<TFileTextSource> in = OpenSource(fileName);
+  if (!in) {
     ShowError("Error opening file " + fileName + ".", 0);
     return 0;
   }
-  AssignScannerText(data);
+  AssignScannerInput(std::move(in));
   ScanLineNo = 0;
   if (NextToken() != tkDirectiveOpen) {
     ShowError("Not a Vexlo file.", 0);
     CloseScanner();
     return 0;
   }
-  int t;
+  Integer t;
   do t = NextToken();
   while (t != tkDirectiveOpen && t != tkEndOfInput);
   Byte kind = 0;
@@ -299,7 +307,7 @@ Word ReadSingleDialogFile(const std::string &fileName) {
 }
 
 TDirectiveCode ReadDirective(Byte &kind, Word &id) {
-  int t = NextToken();
+  Integer t = NextToken();
   if (!IsWord(t)) return drNoWord;
   if (TokenAsWritten.compare(0, 2, "tv") == 0) {
     const std::string word = TokenAsWritten;
@@ -333,7 +341,7 @@ void ReadBounds(TBounds &bounds) {
   // Find the three tokens R . ASSIGN in a row.
   int matched = 0;
   while (matched < 3) {
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkEndOfInput) return;
     if (matched == 0 && IsWord(t) && yytext == "R")
       matched = 1;
@@ -369,14 +377,14 @@ void ReadOptions(Word &options) {
   for (;;) {
     if (!OptionsLine()) {
       ResetScanner();
-      int t = NextToken();
+      Integer t = NextToken();
       if (t == tkEndOfInput) return;
       if (!OptionsLine()) {
         PushBackToken();
         return;
       }
     }
-    int t;
+    Integer t;
     do t = NextToken();
     while (t != tkAssign && t != tkEndOfInput);
     do t = NextToken();
@@ -410,7 +418,7 @@ void ReadOptions(Word &options) {
 }
 
 Word ReadHelpCtx2() {
-  int t;
+  Integer t;
   bool helpCtx = false;
   for (;;) {
     t = NextToken();
@@ -432,32 +440,34 @@ Word ReadHelpCtx2() {
 
 void ReadArgumentList(std::vector<std::string> &list) {
   list.clear();
-  int t;
+  Integer t;
   do t = NextToken();
   while (t != tkLParen && t != tkEndOfInput);
   if (t == tkEndOfInput) return;
-  // Columns of the current line: the scanner tells where the last token
-  // stood (ScanColumn, 0-based).
+  // Arguments are cut from the current line by the columns of the tokens
+  // (TokenColNo is 1-based, so it is the 0-based index just past the token).
   auto skipBlanks = [](size_t col) {
     while (col < ScanLine.size() && ScanLine[col] == ' ') ++col;
     return col;
   };
-  size_t start = skipBlanks(ScanColumn + 1);
+  auto argument = [](size_t start) {
+    size_t end = std::min(size_t(TokenColNo > 0 ? TokenColNo - 1 : 0), ScanLine.size());
+    return TrimRight(start < end ? ScanLine.substr(start, end - start) : "");
+  };
+  size_t start = skipBlanks(size_t(TokenColNo));
   int depth = 1;
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput) return;
     if (IsWord(t) && yytext == "NEWSITEM") return;
     if (t == tkComma && depth == 1) {
-      size_t end = std::min(ScanColumn, ScanLine.size());
-      list.push_back(TrimRight(start < end ? ScanLine.substr(start, end - start) : ""));
-      start = skipBlanks(ScanColumn + 2);
+      list.push_back(argument(start));
+      start = skipBlanks(size_t(TokenColNo));
     } else if (t == tkLParen) {
       ++depth;
     } else if (t == tkRParen) {
       if (--depth == 0) {
-        size_t end = std::min(ScanColumn, ScanLine.size());
-        list.push_back(TrimRight(start < end ? ScanLine.substr(start, end - start) : ""));
+        list.push_back(argument(start));
         return;
       }
     }
@@ -466,11 +476,11 @@ void ReadArgumentList(std::vector<std::string> &list) {
 
 static void ReadHandleEventBody(Word owner) {
   for (;;) {
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) return;
     if (t != tkDirectiveOpen) continue;
     NextToken();
-    Word command = UserCommands->DefineCommand(TokenAsWritten);
+    Word command = UserCommands.DefineCommand(TokenAsWritten);
     if (NextToken() != tkDirectiveOpen) {
       ShowError("Source code corrupt? {@# expected in reading HandleEvent of " + std::to_string(owner) +
                     " at line " + LineNo(ScanLineNo - 1) + ".",
@@ -485,13 +495,13 @@ static void ReadHandleEventBody(Word owner) {
       continue;
     }
     ObjCollection->ReadObject(SubProcCode, id, kind);
-    Links->AddLink(owner, command, id);
+    ObjCollection->AddLink(owner, command, id);
   }
 }
 
 void ReadHandleEvent(Word owner) {
   for (;;) {
-    int t = NextToken();
+    Integer t = NextToken();
     if (t == tkDirectiveOpen || t == tkEndOfInput) break;
     if (t == tkDot) {
       t = NextToken();

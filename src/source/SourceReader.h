@@ -60,7 +60,10 @@ std::string SearchFile(const std::string &name);
 // The directory the running program lives in ("" or ending in "/").
 extern std::string ProgramDirectory;
 
-// Ctrl+Break while reading ends the program; the platform sets this flag.
-extern volatile bool BreakFlag;
+// Steps of the read that other parts of the designer add: before the walk
+// (the string-resource file list, the design's string resource) and after
+// it (the help source file).
+extern std::vector<std::function<void()>> BeforeWalkSteps;
+extern std::vector<std::function<void()>> AfterWalkSteps;
 // Trace lines of the reader go to the log when bit 0 is set.
 extern Word ReaderDebugFlags;

@@ -16,6 +16,7 @@
 #include "support/StrUtil.h"
 
 const char *const VexloFileVersion = "1.31a";
+TStringPut GeneratedStringPut;
 
 static void WriteHeader(TCodeWriter &w) {
   std::string language = LanguageWord(Project.Language);
@@ -70,10 +71,10 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
   DesignedApp->WriteStage(w, InterfaceConst);
   ObjCollection->WriteAll(w, InterfaceConst);
   w.NewLine();
-  HelpCtxs->WriteHelpSection(w, PutGeneratedString);
+  HelpCtxs->WriteHelpSection(w, GeneratedStringPut ? GeneratedStringPut : TStringPut([](Word, const std::string &) {}));
   w.NewLine();
-  HistoryIds->WriteConstants(w);
-  EditLineIds->WriteConstants(w);
+  HistoryIDs.WriteConstants(w);
+  EditLineIDs.WriteConstants(w);
   w.NewLine();
 
   w.Line("{@#Stage InterfaceType#@}");
@@ -89,14 +90,14 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
   w.Line("implementation");
   w.NewLine();
   std::string uses = "uses " + UnitsWithComma(*ImplementationUnits);
-  if (Project.UserUnits.empty()) {
+  if (UserUnits->empty()) {
     w.Line(uses + "KXUtil;");
   } else {
     w.Line(uses + "KXUtil, ");
     std::string users = "     ";
-    for (size_t i = 0; i < Project.UserUnits.size(); ++i) {
+    for (size_t i = 0; i < UserUnits->size(); ++i) {
       if (i) users += ", ";
-      users += Project.UserUnits[i];
+      users += (*UserUnits)[i];
     }
     w.Line(users + ";");
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "help/HelpContexts.h"
 #include "tv/Types.h"
 
 class TCodeWriter;
@@ -14,6 +15,10 @@ class TDesignObject;
 
 // The version written into the header.
 extern const char *const VexloFileVersion; // "1.31a"
+
+// Where the writers put the texts of the generated string resource while a
+// save runs (the string resource step sets it; unset, texts are dropped).
+extern TStringPut GeneratedStringPut;
 
 // The marked unit, line by line, into w. date is "YYYY-MM-DD". Returns
 // false when the header could not be written as asked (an unknown
