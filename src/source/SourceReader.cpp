@@ -474,13 +474,24 @@ void ReadArgumentList(std::vector<std::string> &list) {
   }
 }
 
+// The command of a link marker. The marker carries the name without the
+// "&" of a disableable command, so a command that is known already keeps
+// its value (taking the name as typed would move a disableable command to
+// the ordinary class); only an unknown name defines a new command.
+static Word LinkCommandValue(const std::string &name) {
+  if (const TValueName *v = UserCommands.FindName(name)) return v->Value;
+  Word value = 0;
+  if (StandardCommands.LookupName(name, value)) return value;
+  return UserCommands.DefineCommand(name);
+}
+
 static void ReadHandleEventBody(Word owner) {
   for (;;) {
     Integer t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) return;
     if (t != tkDirectiveOpen) continue;
     NextToken();
-    Word command = UserCommands.DefineCommand(TokenAsWritten);
+    Word command = LinkCommandValue(TokenAsWritten);
     if (NextToken() != tkDirectiveOpen) {
       ShowError("Source code corrupt? {@# expected in reading HandleEvent of " + std::to_string(owner) +
                     " at line " + LineNo(ScanLineNo - 1) + ".",
