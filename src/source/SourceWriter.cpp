@@ -189,6 +189,8 @@ void AddSaveStep(int number, const std::string &name, TSaveStepProc proc) {
   SaveSteps()[number] = TSaveStep{name, std::move(proc)};
 }
 
+void RemoveSaveStep(int number) { SaveSteps().erase(number); }
+
 bool SaveDesign(const std::string &fileName) {
   TSaveContext c;
   c.FileName = fileName;

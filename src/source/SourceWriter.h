@@ -57,6 +57,7 @@ enum : int {
 };
 // Registers (or replaces) the step with this number.
 void AddSaveStep(int number, const std::string &name, TSaveStepProc proc);
+void RemoveSaveStep(int number);
 
 // Saves the current design under fileName; true when the unit was written.
 bool SaveDesign(const std::string &fileName);

@@ -24,6 +24,7 @@
 #include "source/CodeWriter.h"
 #include "source/Scanner.h"
 #include "source/SourceWriter.h"
+#include "source/Stages.h"
 #include "source/TextSource.h"
 #include "support/Report.h"
 
