@@ -94,7 +94,15 @@ static Word SecondKey() {
   return KeyCodeOfToken(NextToken());
 }
 
-TMenuItem *ReadMenuItems() {
+// Menus nest a few levels deep; a source that nests deeper than this is
+// read flat, so that no input can exhaust the stack.
+constexpr int MaxMenuDepth = 32;
+
+static TMenuItem *ReadMenuItems(int depth);
+
+TMenuItem *ReadMenuItems() { return ReadMenuItems(0); }
+
+static TMenuItem *ReadMenuItems(int depth) {
   TMenuItem *first = nullptr;
   TMenuItem **tail = &first;
   for (;;) {
@@ -105,7 +113,12 @@ TMenuItem *ReadMenuItems() {
     if (t == tkIdentifier && yytext == "NEWSUBMENU") {
       std::string name = SecondToken(false);
       Word helpCtx = ReadMenuHelpCtx();
-      item = NewSubMenu(name, helpCtx, NewMenu(ReadMenuItems()));
+      if (depth < MaxMenuDepth) {
+        item = NewSubMenu(name, helpCtx, NewMenu(ReadMenuItems(depth + 1)));
+      } else {
+        ShowError("Menu nested too deeply: " + ScanLine, 0);
+        item = NewSubMenu(name, helpCtx, NewDesignMenu());
+      }
     } else if (t == tkIdentifier && yytext == "NEWITEM") {
       std::string name = SecondToken(false);
       std::string param = SecondToken(false);

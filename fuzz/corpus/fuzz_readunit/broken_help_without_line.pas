@@ -1,0 +1,1 @@
+{@#Vexlo1.31a, Default, Help#@}

@@ -1,0 +1,3 @@
+{@#Vexlo#@}
+type
+{@#tvDialog 1000#@}
