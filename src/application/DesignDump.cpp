@@ -49,8 +49,9 @@ void DumpItems(std::string &out, const TMenuItem *item, int depth) {
       out += indent + "submenu " + Quoted(item->Name) + " hc " + std::to_string(item->HelpCtx) + "\n";
       if (item->SubMenu) DumpItems(out, item->SubMenu->Items, depth + 1);
     } else {
-      out += indent + "item " + Quoted(item->Name) + " param " + Quoted(item->Param) + " key " + Key(item->KeyCode) +
-             " command " + Command(item->Command) + " hc " + std::to_string(item->HelpCtx) + "\n";
+      out += indent + "item " + Quoted(item->Name) + " param " + Quoted(item->Param) + " key " +
+             Key(item->KeyCode) + " command " + Command(item->Command) + " hc " +
+             std::to_string(item->HelpCtx) + "\n";
     }
   }
 }
@@ -65,7 +66,8 @@ void DumpUnits(std::string &out, const char *title, const TUnitCol *units) {
 
 void DumpConstants(std::string &out, const TConstantCollection &c) {
   out += "constants " + c.Name + " (next " + std::to_string(c.NextValue) + ")\n";
-  for (const TValueName &v : c) out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
+  for (const TValueName &v : c)
+    out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
 }
 } // namespace
 
@@ -90,14 +92,17 @@ std::string DumpDesign() {
 
   out += "user commands (next low " + std::to_string(NextLowCommand) + ", next high " +
          std::to_string(NextHighCommand) + ")\n";
-  for (const TValueName &v : UserCommands) out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
+  for (const TValueName &v : UserCommands)
+    out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
   out += "standard commands\n";
-  for (const TValueName &v : StandardCommands) out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
+  for (const TValueName &v : StandardCommands)
+    out += "  " + std::to_string(v.Value) + " " + v.Name + "\n";
 
   out += "help contexts\n";
   if (HelpCtxs)
     for (const ThcItem &h : *HelpCtxs) {
-      out += "  " + std::to_string(h.HelpCtx) + " " + (h.hcConstant.empty() ? "(unnamed)" : h.hcConstant) + "\n";
+      out +=
+          "  " + std::to_string(h.HelpCtx) + " " + (h.hcConstant.empty() ? "(unnamed)" : h.hcConstant) + "\n";
       if (!h.HelpText.empty()) out += "    text " + Quoted(h.HelpText) + "\n";
       if (!h.HelpWin.empty()) out += "    window " + Quoted(h.HelpWin) + "\n";
     }
@@ -108,7 +113,8 @@ std::string DumpDesign() {
   DumpUnits(out, "implementation units", ImplementationUnits);
   out += "user units:";
   if (UserUnits)
-    for (const std::string &u : *UserUnits) out += " " + u;
+    for (const std::string &u : *UserUnits)
+      out += " " + u;
   out += "\n";
 
   out += "objects\n";
@@ -123,10 +129,11 @@ std::string DumpDesign() {
       }
       if (auto *popup = dynamic_cast<TPopupObject *>(o)) {
         const TViewBounds &b = popup->Bounds;
-        out += "    bounds " + std::to_string(b.AX) + "," + std::to_string(b.AY) + "," + std::to_string(b.BX) + "," +
-               std::to_string(b.BY) + "\n";
+        out += "    bounds " + std::to_string(b.AX) + "," + std::to_string(b.AY) + "," +
+               std::to_string(b.BX) + "," + std::to_string(b.BY) + "\n";
       }
-      if (auto *menu = dynamic_cast<TMenuObject *>(o)) DumpItems(out, menu->Menu ? menu->Menu->Items : nullptr, 2);
+      if (auto *menu = dynamic_cast<TMenuObject *>(o))
+        DumpItems(out, menu->Menu ? menu->Menu->Items : nullptr, 2);
     }
 
   out += "status line\n";
@@ -134,12 +141,14 @@ std::string DumpDesign() {
     for (const TStatusDef *def = DesignDefs(DesignedApp->StatusDefs); def; def = def->Next) {
       out += "  def " + std::to_string(def->Min) + ".." + std::to_string(def->Max) + "\n";
       for (const TStatusItem *key = DesignKeys(def); key; key = key->Next)
-        out += "    key " + Quoted(key->Text) + " " + Key(key->KeyCode) + " command " + Command(key->Command) + "\n";
+        out += "    key " + Quoted(key->Text) + " " + Key(key->KeyCode) + " command " +
+               Command(key->Command) + "\n";
     }
 
   out += "links\n";
   if (ObjCollection)
     for (const TCommandLink &l : ObjCollection->Links)
-      out += "  " + std::to_string(l.Owner) + " " + Command(l.Command) + " -> " + std::to_string(l.Target) + "\n";
+      out += "  " + std::to_string(l.Owner) + " " + Command(l.Command) + " -> " + std::to_string(l.Target) +
+             "\n";
   return out;
 }

@@ -44,9 +44,15 @@ void TDesignedApp::ReplaceCommand(Word oldCommand, Word newCommand) {
 
 void TDesignedApp::WriteStage(TCodeWriter &out, Byte stage) {
   switch (stage) {
-  case InterfaceConst: WriteCommandBlock(out, Project.AppName); break;
-  case InterfaceType: WriteInterfaceType(out); break;
-  case ImplementationCode: WriteImplementation(out); break;
+  case InterfaceConst:
+    WriteCommandBlock(out, Project.AppName);
+    break;
+  case InterfaceType:
+    WriteInterfaceType(out);
+    break;
+  case ImplementationCode:
+    WriteImplementation(out);
+    break;
   }
 }
 
@@ -58,7 +64,8 @@ void TDesignedApp::WriteInterfaceType(TCodeWriter &out) {
   if (Project.Editor || Project.Help) out.Line("    constructor Init;");
   out.Line("    procedure InitMenuBar;  virtual;");
   out.Line("    procedure InitStatusLine;  virtual;");
-  if (ObjCollection->LinkCount(AppID) != 0) out.Line("    procedure HandleEvent(var Event : TEvent);  virtual;");
+  if (ObjCollection->LinkCount(AppID) != 0)
+    out.Line("    procedure HandleEvent(var Event : TEvent);  virtual;");
   out.Line("  end;");
 }
 
@@ -78,7 +85,9 @@ void TDesignedApp::WriteImplementation(TCodeWriter &out) {
     out.Line("begin");
     if (Project.Editor) out.Line("  MaxHeapSize := (MemAvail - " + std::to_string(HeapReserve) + ") div 16;");
     out.Line("  TVezAvu.Init;");
-    if (Project.Help) out.Line(std::string(Project.TVToys ? "  HelpFileName := '" : "  HFileName := '") + HelpFilePath() + "';");
+    if (Project.Help)
+      out.Line(std::string(Project.TVToys ? "  HelpFileName := '" : "  HFileName := '") + HelpFilePath() +
+               "';");
     out.Line("end;");
     out.NewLine();
   }
@@ -126,8 +135,12 @@ void TDesignedApp::WriteHandleEventMethod(TCodeWriter &out) {
 
 void TDesignedApp::ReadStage(Byte stage) {
   switch (stage) {
-  case InterfaceConst: ReadAppConst(); break;
-  case ImplementationCode: ReadImplementation(); break;
+  case InterfaceConst:
+    ReadAppConst();
+    break;
+  case ImplementationCode:
+    ReadImplementation();
+    break;
   }
 }
 
@@ -142,7 +155,8 @@ void TDesignedApp::SkipSourceLines(int count) {
 void TDesignedApp::ReadConstructor() {
   ResetScanner();
   Integer t;
-  do t = NextToken();
+  do
+    t = NextToken();
   while (t != tkEndOfInput && t != tkBegin);
   t = NextToken();
   if (t == tkIdentifier && yytext == "HFILENAME") {
@@ -150,12 +164,14 @@ void TDesignedApp::ReadConstructor() {
     t = NextToken();
   }
   if (t == tkIdentifier && yytext == "MAXHEAPSIZE") {
-    do t = NextToken();
+    do
+      t = NextToken();
     while (t != tkEndOfInput && t != tkInteger);
     if (t == tkInteger) HeapReserve = Word(StrToUInt(yytext));
     ResetScanner();
   }
-  while (t != tkEndOfInput && t != tkEnd) t = NextToken();
+  while (t != tkEndOfInput && t != tkEnd)
+    t = NextToken();
 }
 
 void TDesignedApp::ReadImplementation() {

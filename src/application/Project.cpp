@@ -4,18 +4,24 @@ TProject Project;
 
 std::string LanguageWord(Byte language) {
   switch (language) {
-  case langDefault: return "Default";
-  case langEnglish: return "English";
-  case langDutch: return "Dutch";
+  case langDefault:
+    return "Default";
+  case langEnglish:
+    return "English";
+  case langDutch:
+    return "Dutch";
   }
   return "";
 }
 
 std::string LanguageResourceName(Byte language) {
   switch (language) {
-  case langDefault: return "DEFAULT.TVR";
-  case langEnglish: return "ENGLISH.TVR";
-  case langDutch: return "DUTCH.TVR";
+  case langDefault:
+    return "DEFAULT.TVR";
+  case langEnglish:
+    return "ENGLISH.TVR";
+  case langDutch:
+    return "DUTCH.TVR";
   }
   return "";
 }

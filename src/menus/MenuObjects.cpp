@@ -13,8 +13,8 @@
 TViewBounds DesktopExtent{0, 0, 80, 23};
 
 TMenu *NewMainMenu(Word cmAbout) {
-  return NewMenu(NewSubMenu("~\xF0~", 0, NewMenu(NewItem("~A~bout...", "", 0, cmAbout, 0, NewEndMark())),
-                            NewEndMark()));
+  return NewMenu(
+      NewSubMenu("~\xF0~", 0, NewMenu(NewItem("~A~bout...", "", 0, cmAbout, 0, NewEndMark())), NewEndMark()));
 }
 
 // --- the shared menu part ----------------------------------------------------
@@ -28,8 +28,12 @@ void TMenuObject::SetMenu(TMenu *menu) {
   Menu = menu;
 }
 
-void TMenuObject::ReplaceCommand(Word oldCommand, Word newCommand) { ReplaceMenuCommand(Menu, oldCommand, newCommand); }
-void TMenuObject::ReplaceHelpCtx(Word oldHelpCtx, Word newHelpCtx) { ReplaceMenuHelpCtx(Menu, oldHelpCtx, newHelpCtx); }
+void TMenuObject::ReplaceCommand(Word oldCommand, Word newCommand) {
+  ReplaceMenuCommand(Menu, oldCommand, newCommand);
+}
+void TMenuObject::ReplaceHelpCtx(Word oldHelpCtx, Word newHelpCtx) {
+  ReplaceMenuHelpCtx(Menu, oldHelpCtx, newHelpCtx);
+}
 
 TMenuObject *TMenuObject::CloneInto() {
   if (!Collection) return nullptr;
@@ -51,14 +55,22 @@ void TMenuObject::WriteTypeDecl(TCodeWriter &out, const char *ancestor) {
 
 void TMenuObject::WriteRegistration(TCodeWriter &out, Byte stage) {
   switch (stage) {
-  case ResourceCode: WriteRezPut(out, Name); break;
-  case RegisterRecord: WriteStreamRec(out, Name, ObjectID); break;
-  case RegisterCode: WriteRegisterType(out, Name); break;
+  case ResourceCode:
+    WriteRezPut(out, Name);
+    break;
+  case RegisterRecord:
+    WriteStreamRec(out, Name, ObjectID);
+    break;
+  case RegisterCode:
+    WriteRegisterType(out, Name);
+    break;
   }
 }
 
 // The marker line of a kind with this object's number.
-static std::string Marker(const TDesignObject &o) { return "{@#" + KindWord(o.Kind) + " " + std::to_string(o.ObjectID) + "#@}"; }
+static std::string Marker(const TDesignObject &o) {
+  return "{@#" + KindWord(o.Kind) + " " + std::to_string(o.ObjectID) + "#@}";
+}
 
 // The list of the constructor: "  inherited Init(R, NewMenu(", the items,
 // "  ));".
@@ -115,7 +127,9 @@ void TMenuBarObject::WriteStage(TCodeWriter &out, Byte stage) {
     out.Line("  )));");
     out.Line("end;");
     break;
-  case SubProcCode: out.Line(Marker(*this)); break;
+  case SubProcCode:
+    out.Line(Marker(*this));
+    break;
   case Called:
     out.Line("begin");
     out.Line("          Application^.Delete(MenuBar);");
@@ -145,19 +159,22 @@ void TMenuBarObject::ReadStage(Byte stage) {
   const bool main = IsMain();
   Integer t;
   if (!main) {
-    do t = NextToken();
+    do
+      t = NextToken();
     while (t != tkEndOfInput && !(t == tkIdentifier && yytext == "CONSTRUCTOR"));
     if (NextToken() != tkEndOfInput && !TokenAsWritten.empty()) Name = TokenAsWritten.substr(1);
   }
   ResetScanner();
-  do t = NextToken();
+  do
+    t = NextToken();
   while (t != tkEndOfInput && t != tkBegin);
   for (int semicolons = 0; semicolons < 2 && t != tkEndOfInput;)
     if ((t = NextToken()) == tkSemicolon) ++semicolons;
   t = NextToken();
   if (t != tkInherited && t != tkEndOfInput) {
     Lefthand = TokenAsWritten;
-    for (int i = 0; i < 4; ++i) t = NextToken();
+    for (int i = 0; i < 4; ++i)
+      t = NextToken();
     Pointer = TokenAsWritten;
   }
   SetMenu(NewMenu(ReadMenuItems()));
@@ -182,7 +199,9 @@ Word TPopupObject::Clone() {
 
 void TPopupObject::WriteStage(TCodeWriter &out, Byte stage) {
   switch (stage) {
-  case InterfaceType: WriteTypeDecl(out, "TPopupMenu"); break;
+  case InterfaceType:
+    WriteTypeDecl(out, "TPopupMenu");
+    break;
   case ImplementationCode:
     out.Line(Marker(*this));
     out.Line("constructor T" + Name + ".Init;");
@@ -197,7 +216,9 @@ void TPopupObject::WriteStage(TCodeWriter &out, Byte stage) {
     out.Line("{@#tvPopup#@}");
     out.NewLine();
     break;
-  case SubProcCode: out.Line(Marker(*this)); break;
+  case SubProcCode:
+    out.Line(Marker(*this));
+    break;
   case Called:
     out.Line("begin");
     out.Line("          Application^.ExecView(New(P" + Name + ", Init));");
@@ -205,7 +226,9 @@ void TPopupObject::WriteStage(TCodeWriter &out, Byte stage) {
     break;
   case ResourceCode:
   case RegisterRecord:
-  case RegisterCode: WriteRegistration(out, stage); break;
+  case RegisterCode:
+    WriteRegistration(out, stage);
+    break;
   }
 }
 
@@ -229,7 +252,9 @@ void TPopupObject::ReadStage(Byte stage) {
 
 void RegisterMenuKinds() {
   if (!ObjectHooks.Lookup(tvMenuBar))
-    ObjectHooks.Insert(tvMenuBar, []() -> std::unique_ptr<TDesignObject> { return std::make_unique<TMenuBarObject>(); });
+    ObjectHooks.Insert(tvMenuBar,
+                       []() -> std::unique_ptr<TDesignObject> { return std::make_unique<TMenuBarObject>(); });
   if (!ObjectHooks.Lookup(tvPopup))
-    ObjectHooks.Insert(tvPopup, []() -> std::unique_ptr<TDesignObject> { return std::make_unique<TPopupObject>(); });
+    ObjectHooks.Insert(tvPopup,
+                       []() -> std::unique_ptr<TDesignObject> { return std::make_unique<TPopupObject>(); });
 }

@@ -21,7 +21,9 @@ TMenuItem *NewDesignSeparator(TMenuItem *next) {
 }
 
 bool IsEndMark(const TMenuItem *item) { return item->Name == EndMarkName && item->Command == cmEndMark; }
-bool IsDesignSeparator(const TMenuItem *item) { return item->Name.empty() || item->Command == cmSeparatorLine; }
+bool IsDesignSeparator(const TMenuItem *item) {
+  return item->Name.empty() || item->Command == cmSeparatorLine;
+}
 bool IsDesignSubMenu(const TMenuItem *item) { return item->Command == 0 && !item->Name.empty(); }
 
 void ReplaceMenuCommand(TMenu *menu, Word oldCommand, Word newCommand) {

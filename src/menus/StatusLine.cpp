@@ -25,7 +25,8 @@ TStatusItem *NewDesignKeys(TStatusItem *help, TStatusItem *menu, TStatusItem *qu
 // The three keys of the definitions of a new design; the first definition
 // shows all three, the others only F1.
 TStatusItem *NewDesignDefKeys(bool shown) {
-  return NewDesignKeys(NewStatusKey("~F1~ Help", kbF1, cmHelp), NewStatusKey(shown ? "~F10~ Menu" : "", kbF10, cmMenu),
+  return NewDesignKeys(NewStatusKey("~F1~ Help", kbF1, cmHelp),
+                       NewStatusKey(shown ? "~F10~ Menu" : "", kbF10, cmMenu),
                        NewStatusKey(shown ? "~Alt+X~ Exit" : "", kbAltX, cmQuit));
 }
 } // namespace
@@ -33,11 +34,12 @@ TStatusItem *NewDesignDefKeys(bool shown) {
 TStatusItem *AddDesignerKeys(TStatusItem *keys) {
   static const struct {
     Word Key, Command;
-  } chain[] = {{kbDel, 241},     {kbIns, 242},      {kbCtrlF1, 109},  {kbF5, cmZoom},     {kbShiftF5, 106},
-               {kbCtrlF5, cmResize}, {kbAltF5, 112}, {kbCtrlF7, 2047}, {kbCtrlF8, 240},    {kbCtrlF9, 108},
-               {kbF10, cmMenu},  {kbAltF10, 105},   {kbAltX, cmQuit}};
+  } chain[] = {{kbDel, 241},         {kbIns, 242},    {kbCtrlF1, 109},  {kbF5, cmZoom},  {kbShiftF5, 106},
+               {kbCtrlF5, cmResize}, {kbAltF5, 112},  {kbCtrlF7, 2047}, {kbCtrlF8, 240}, {kbCtrlF9, 108},
+               {kbF10, cmMenu},      {kbAltF10, 105}, {kbAltX, cmQuit}};
   TStatusItem *result = keys;
-  for (size_t i = std::size(chain); i-- > 0;) result = NewStatusKey("", chain[i].Key, chain[i].Command, result);
+  for (size_t i = std::size(chain); i-- > 0;)
+    result = NewStatusKey("", chain[i].Key, chain[i].Command, result);
   return result;
 }
 
@@ -49,7 +51,8 @@ TStatusItem *DesignKeys(TStatusDef *def) {
 const TStatusItem *DesignKeys(const TStatusDef *def) { return DesignKeys(const_cast<TStatusDef *>(def)); }
 
 TStatusDef *DesignDefs(TStatusDef *defs) {
-  for (int i = 0; i < 2 && defs; ++i) defs = defs->Next;
+  for (int i = 0; i < 2 && defs; ++i)
+    defs = defs->Next;
   return defs;
 }
 const TStatusDef *DesignDefs(const TStatusDef *defs) { return DesignDefs(const_cast<TStatusDef *>(defs)); }
@@ -76,8 +79,8 @@ void WriteStatusLineCode(TCodeWriter &w, const TStatusDef *defs) {
     size_t keyCount = 0;
     for (const TStatusItem *key = DesignKeys(def); key; key = key->Next) {
       ++keyCount;
-      w.Line("      NewStatusKey('" + DoubleQuotesKeepPairs(key->Text) + "', " + KeyArgument(key->KeyCode) + ", " +
-             UserCommands.CommandName(key->Command) + ",");
+      w.Line("      NewStatusKey('" + DoubleQuotesKeepPairs(key->Text) + "', " + KeyArgument(key->KeyCode) +
+             ", " + UserCommands.CommandName(key->Command) + ",");
     }
     w.Line("      nil" + std::string(keyCount, ')') + ",");
   }
@@ -99,7 +102,8 @@ TStatusItem *ReadStatusKeys() {
     Integer t = NextToken();
     if (t == tkEndOfInput) break;
     if (t == tkNil) {
-      do t = NextToken();
+      do
+        t = NextToken();
       while (t != tkComma && t != tkEndOfInput);
       break;
     }
@@ -130,8 +134,7 @@ void ReadStatusLineCode(TStatusDef *&defs, const std::string &version) {
     *tail = NewStatusDef(min, max, AddDesignerKeys(ReadStatusKeys()));
     tail = &(*tail)->Next;
   }
-  if (!first && version == "1.2")
-    first = NewStatusDef(65280, 65535, NewDesignDefKeys(false));
+  if (!first && version == "1.2") first = NewStatusDef(65280, 65535, NewDesignDefKeys(false));
   // Replace the design definitions, keep the fixed ones.
   if (defs && defs->Next) {
     DisposeStatusDefs(defs->Next->Next);

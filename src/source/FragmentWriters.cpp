@@ -1,9 +1,9 @@
 #include "source/FragmentWriters.h"
 
+#include "commands/Commands.h"
 #include "design/ObjCollection.h"
 #include "source/CodeWriter.h"
 #include "source/Stages.h"
-#include "commands/Commands.h"
 
 void WriteOptions(TCodeWriter &w, Word flags, const std::string &prefix, bool set) {
   if (flags == 0) return;

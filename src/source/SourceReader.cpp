@@ -15,13 +15,12 @@
 #include "source/Scanner.h"
 #include "source/Stages.h"
 #include "source/TextSource.h"
-#include "tv/CtrlBreak.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
+#include "tv/CtrlBreak.h"
 
 std::string ProgramDirectory;
-Word ReaderDebugFlags = 0;
 std::vector<std::function<void()>> BeforeWalkSteps;
 std::vector<std::function<void()>> AfterWalkSteps;
 
@@ -32,10 +31,10 @@ struct TKindWord {
   Byte Kind;
 };
 const TKindWord KindWords[] = {
-    {"tv3DDialog", 0},  {"tvApplication", 1},      {"tvCalculator", 2},     {"tvCardApp", 3},
-    {"tvChDir", 4},     {"tvDialog", 5},           {"tvHelpWin", 6},        {"tvMenuBar", 7},
-    {"tvPopup", 8},     {"tvReporter", 9},         {"tvStandardFileBox", 10}, {"tvTVToolFileBox", 11},
-    {"tvTextView", 12}, {"tvUserCode", 13},        {"tvWindow", 14},
+    {"tv3DDialog", 0},  {"tvApplication", 1}, {"tvCalculator", 2},       {"tvCardApp", 3},
+    {"tvChDir", 4},     {"tvDialog", 5},      {"tvHelpWin", 6},          {"tvMenuBar", 7},
+    {"tvPopup", 8},     {"tvReporter", 9},    {"tvStandardFileBox", 10}, {"tvTVToolFileBox", 11},
+    {"tvTextView", 12}, {"tvUserCode", 13},   {"tvWindow", 14},
 };
 
 // Identifiers and keywords alike.
@@ -53,7 +52,8 @@ bool IsWord(Integer token) {
   case tkEnd:
   case tkUnit:
   case tkNil:
-  case tkInherited: return true;
+  case tkInherited:
+    return true;
   }
   return false;
 }
@@ -67,9 +67,9 @@ Byte CurrentStage = InterfaceConst;
 // The stage of a stage word; older files wrote words with "Uses" and
 // "ImplementationType", which give stage 7 without a message.
 Byte StageOfWord(const std::string &word) {
-  static const char *const names[] = {"InterfaceConst", "InterfaceType", "InterfaceRec",
+  static const char *const names[] = {"InterfaceConst",     "InterfaceType",   "InterfaceRec",
                                       "ImplementationCode", "MainMenuBarCode", "ImplementationCodeVa",
-                                      "SubProcCode", "Called"};
+                                      "SubProcCode",        "Called"};
   for (Byte i = 0; i < 8; ++i)
     if (word == names[i]) return i;
   if (word.find("Uses") == std::string::npos && word != "ImplementationType") ShowError("Unkown stage.", 0);
@@ -77,7 +77,7 @@ Byte StageOfWord(const std::string &word) {
 }
 
 void TraceLine(const std::string &text) {
-  if (ReaderDebugFlags & 1) WriteLogLine(text);
+  if (DebugFlags & 1) WriteLogLine(text);
 }
 
 void ReadObjectTraced(Byte stage, Word id, Byte kind) {
@@ -85,7 +85,7 @@ void ReadObjectTraced(Byte stage, Word id, Byte kind) {
   ToDesign();
   ObjCollection->ReadObject(stage, id, kind);
   ToDesigner();
-  if (ReaderDebugFlags & 1) {
+  if (DebugFlags & 1) {
     std::string name;
     if (TDesignObject *o = ObjCollection->FindObject(id)) o->GetName(name);
     TraceLine("Line: " + LineNo(ScanLineNo) + ". ObjectID: " + std::to_string(id) + ". Name: " + name +
@@ -116,12 +116,15 @@ void Walk() {
   for (;;) {
     Integer t = NextToken();
     switch (t) {
-    case tkEndOfInput: return;
+    case tkEndOfInput:
+      return;
     case tkDirectiveOpen: {
       Byte kind = 0;
       Word id = 0;
       switch (ReadDirective(kind, id)) {
-      case drObject: ReadObjectTraced(CurrentStage, id, kind); break;
+      case drObject:
+        ReadObjectTraced(CurrentStage, id, kind);
+        break;
       case drApplication:
         ToDesign();
         DesignedApp->ReadStage(CurrentStage);
@@ -137,10 +140,18 @@ void Walk() {
       case drAPPLICATION:
         if (IsWord(NextToken())) Project.AppName = TokenAsWritten.substr(0, MaxShortName);
         break;
-      case drHELP: HelpCtxs->ReadHelpSection(); break;
-      case drHSXXXX: HistoryIDs.ReadConstants(); break;
-      case drIDXXXX: EditLineIDs.ReadConstants(); break;
-      case drError: ResetScanner(); break;
+      case drHELP:
+        HelpCtxs->ReadHelpSection();
+        break;
+      case drHSXXXX:
+        HistoryIDs.ReadConstants();
+        break;
+      case drIDXXXX:
+        EditLineIDs.ReadConstants();
+        break;
+      case drError:
+        ResetScanner();
+        break;
       case drNoWord:
         ShowError("Unexpected input when parsing VxlDirective at line " + LineNo(ScanLineNo) +
                       " -- ReadVxlCodeFile --",
@@ -149,8 +160,12 @@ void Walk() {
       }
       break;
     }
-    case tkInterface: section = secInterface; break;
-    case tkImplementation: section = secImplementation; break;
+    case tkInterface:
+      section = secInterface;
+      break;
+    case tkImplementation:
+      section = secImplementation;
+      break;
     case tkUses:
       if (section == secImplementation) ReadImplementationUses();
       break;
@@ -158,7 +173,9 @@ void Walk() {
       if (NextToken() == tkDot) return;
       PushBackToken();
       break;
-    default: ResetScanner(); break;
+    default:
+      ResetScanner();
+      break;
     }
     if (CtrlBreakHit) std::exit(0);
   }
@@ -258,7 +275,9 @@ bool ReadVxlCodeFile(const std::string &fileName) {
     return false;
   }
   StartNewDesign();
-  SetProjectFileName(Project, fileName);
+  // The file as it is spelled on disk gives the unit its name.
+  std::string found = FindFileNoCase(fileName);
+  SetProjectFileName(Project, found.empty() ? fileName : found);
   auto nextLine = [&]() {
     std::string line;
     in->ReadLine(line);
@@ -268,13 +287,15 @@ bool ReadVxlCodeFile(const std::string &fileName) {
     if (SetApplicationCommandsProc) SetApplicationCommandsProc(false);
     return false;
   }
-  for (auto &step : BeforeWalkSteps) step();
+  for (auto &step : BeforeWalkSteps)
+    step();
   TraceLine("Reading file " + fileName + ".");
   AssignScannerInput(std::move(in));
   ScanLineNo = 2;
   Walk();
   CloseScanner();
-  for (auto &step : AfterWalkSteps) step();
+  for (auto &step : AfterWalkSteps)
+    step();
   return true;
 }
 
@@ -292,7 +313,8 @@ Word ReadSingleDialogFile(const std::string &fileName) {
     return 0;
   }
   Integer t;
-  do t = NextToken();
+  do
+    t = NextToken();
   while (t != tkDirectiveOpen && t != tkEndOfInput);
   Byte kind = 0;
   Word id = 0;
@@ -385,9 +407,11 @@ void ReadOptions(Word &options) {
       }
     }
     Integer t;
-    do t = NextToken();
+    do
+      t = NextToken();
     while (t != tkAssign && t != tkEndOfInput);
-    do t = NextToken();
+    do
+      t = NextToken();
     while (t != tkEndOfInput && !(IsWord(t) && yytext == "OPTIONS"));
     if (t == tkEndOfInput) return;
     t = NextToken();
@@ -398,11 +422,11 @@ void ReadOptions(Word &options) {
       t = NextToken();
       if (t == tkEndOfInput) return;
       if (IsWord(t)) {
-        auto f = std::find_if(std::begin(flags), std::end(flags),
-                              [](const auto &f) { return yytext == f.Name; });
+        auto f =
+            std::find_if(std::begin(flags), std::end(flags), [](const auto &f) { return yytext == f.Name; });
         if (f == std::end(flags))
-          ShowError("Unknown ofXXXX flag when parsing line " + ScanLine + " at " + LineNo(ScanLineNo - 1) + ".",
-                    0);
+          ShowError(
+              "Unknown ofXXXX flag when parsing line " + ScanLine + " at " + LineNo(ScanLineNo - 1) + ".", 0);
         else if (set)
           options |= f->Bit;
         else
@@ -441,13 +465,15 @@ Word ReadHelpCtx2() {
 void ReadArgumentList(std::vector<std::string> &list) {
   list.clear();
   Integer t;
-  do t = NextToken();
+  do
+    t = NextToken();
   while (t != tkLParen && t != tkEndOfInput);
   if (t == tkEndOfInput) return;
   // Arguments are cut from the current line by the columns of the tokens
   // (TokenColNo is 1-based, so it is the 0-based index just past the token).
   auto skipBlanks = [](size_t col) {
-    while (col < ScanLine.size() && ScanLine[col] == ' ') ++col;
+    while (col < ScanLine.size() && ScanLine[col] == ' ')
+      ++col;
     return col;
   };
   auto argument = [](size_t start) {
@@ -501,7 +527,8 @@ static void ReadHandleEventBody(Word owner) {
     Byte kind = 0;
     Word id = 0;
     if (ReadDirective(kind, id) != drObject) {
-      ShowError("Source code corrupt? TurboVision directive expected at line " + LineNo(ScanLineNo - 1) + ".", 0);
+      ShowError("Source code corrupt? TurboVision directive expected at line " + LineNo(ScanLineNo - 1) + ".",
+                0);
       ResetScanner();
       continue;
     }

@@ -65,5 +65,3 @@ extern std::string ProgramDirectory;
 // it (the help source file).
 extern std::vector<std::function<void()>> BeforeWalkSteps;
 extern std::vector<std::function<void()>> AfterWalkSteps;
-// Trace lines of the reader go to the log when bit 0 is set.
-extern Word ReaderDebugFlags;

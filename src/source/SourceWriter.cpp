@@ -71,7 +71,8 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
   DesignedApp->WriteStage(w, InterfaceConst);
   ObjCollection->WriteAll(w, InterfaceConst);
   w.NewLine();
-  HelpCtxs->WriteHelpSection(w, GeneratedStringPut ? GeneratedStringPut : TStringPut([](Word, const std::string &) {}));
+  HelpCtxs->WriteHelpSection(w, GeneratedStringPut ? GeneratedStringPut
+                                                   : TStringPut([](Word, const std::string &) {}));
   w.NewLine();
   HistoryIDs.WriteConstants(w);
   EditLineIDs.WriteConstants(w);

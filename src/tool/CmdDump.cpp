@@ -6,6 +6,7 @@
 #include "support/FileUtil.h"
 #include "tool/ToolCommand.h"
 #include "tool/ToolReport.h"
+#include "tv/Cp437.h"
 
 static int runDump(const std::vector<std::string> &args) {
   if (args.size() != 1) {
@@ -14,7 +15,16 @@ static int runDump(const std::vector<std::string> &args) {
   }
   InstallToolReports();
   if (!ReadVxlCodeFile(DefaultExt(args[0], ".PAS"))) return 1;
-  std::string text = Cp437ToUtf8(DumpDesign());
+  // Line by line: the dump's own line ends stay line ends.
+  const std::string dump = DumpDesign();
+  std::string text;
+  size_t pos = 0;
+  while (pos < dump.size()) {
+    size_t nl = dump.find('\n', pos);
+    if (nl == std::string::npos) nl = dump.size();
+    text += Cp437ToUtf8(dump.substr(pos, nl - pos)) + "\n";
+    pos = nl + 1;
+  }
   std::fwrite(text.data(), 1, text.size(), stdout);
   return ToolExitCode();
 }

@@ -9,18 +9,21 @@
 #include "support/FileUtil.h"
 #include "tool/ToolCommand.h"
 #include "tool/ToolReport.h"
+#include "tv/Cp437.h"
 
 static int usageError(const std::string &text) {
   std::fprintf(stderr, "vexlo-tool new: %s\n", text.c_str());
-  std::fprintf(stderr, "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
-                       "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n");
+  std::fprintf(stderr,
+               "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
+               "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n");
   return 2;
 }
 
 static bool validName(const std::string &name) {
   if (name.empty()) return false;
   for (char c : name)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
   return true;
 }
 

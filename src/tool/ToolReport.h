@@ -12,8 +12,3 @@ int ToolReportCount();
 // The exit code of a subcommand that succeeded: 0 when nothing was
 // reported, else 1.
 int ToolExitCode();
-
-// Code page 437 text as UTF-8 (the characters below 32 stay as they are).
-std::string Cp437ToUtf8(const std::string &text);
-// UTF-8 text as code page 437; characters that code page 437 lacks become "?".
-std::string Utf8ToCp437(const std::string &text);

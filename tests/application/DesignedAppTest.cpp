@@ -41,13 +41,17 @@ TEST(DesignedApp, ConstructorUnderTheOptions) {
     const char *Constructor; // "" when none is written
   } cases[] = {
       {false, false, false, "", ""},
-      {true, false, false, "", "constructor TDemo.Init;\r\nbegin\r\n  MaxHeapSize := (MemAvail - 0) div 16;\r\n"
-                               "  TVezAvu.Init;\r\nend;\r\n\r\n"},
+      {true, false, false, "",
+       "constructor TDemo.Init;\r\nbegin\r\n  MaxHeapSize := (MemAvail - 0) div 16;\r\n"
+       "  TVezAvu.Init;\r\nend;\r\n\r\n"},
       {false, true, false, "HELP\\DEMO.TXT",
-       "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HFileName := 'HELP\\DEMO.HLP';\r\nend;\r\n\r\n"},
+       "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HFileName := "
+       "'HELP\\DEMO.HLP';\r\nend;\r\n\r\n"},
       {false, true, true, "doc/demo.txt",
-       "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HelpFileName := 'doc/demo.HLP';\r\nend;\r\n\r\n"},
-      {false, true, false, "DEMO", "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HFileName := 'DEMO.HLP';\r\nend;\r\n\r\n"},
+       "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HelpFileName := "
+       "'doc/demo.HLP';\r\nend;\r\n\r\n"},
+      {false, true, false, "DEMO",
+       "constructor TDemo.Init;\r\nbegin\r\n  TVezAvu.Init;\r\n  HFileName := 'DEMO.HLP';\r\nend;\r\n\r\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Constructor);
@@ -109,9 +113,10 @@ TEST(DesignedApp, OptionSwitchesKeepUnitsOnce) {
 TEST(DesignedApp, HeaderOptionsAreReadInAnyOrder) {
   ReportRecorder reports;
   TempDir dir;
-  WriteWholeFile(dir.File("DEMO.PAS"), "{@#Vexlo1.31a, Dutch, Editor, Help, TVToys#@}\r\n{@#MY.HLP#@}\r\n"
-                                       "{@#Application Demo#@}\r\nimplementation\r\nuses Memory, Editors, toyPrefs,"
-                                       " KXUtil, \r\n     Extra, more_units;\r\nend.\r\n");
+  WriteWholeFile(dir.File("DEMO.PAS"),
+                 "{@#Vexlo1.31a, Dutch, Editor, Help, TVToys#@}\r\n{@#MY.HLP#@}\r\n"
+                 "{@#Application Demo#@}\r\nimplementation\r\nuses Memory, Editors, toyPrefs,"
+                 " KXUtil, \r\n     Extra, more_units;\r\nend.\r\n");
   ASSERT_TRUE(ReadVxlCodeFile(dir.File("DEMO.PAS")));
   EXPECT_TRUE(Project.Help);
   EXPECT_TRUE(Project.Editor);

@@ -53,8 +53,9 @@ TEST(MenuTree, ListRoundTripKeepsQuotePairsAndKeys) {
   NewDemoDesign();
   Word cmGo = UserCommands.DefineCommand("cmGo");
   Word hc = HelpCtxs->ReplaceHelpText(0, "hcGo", "go", "");
-  TMenu *menu = NewMenu(NewItem("It's", "a'b", 0x0800, cmGo, hc,
-                                NewSubMenu("~S~ub", 2001, NewMenu(NewDesignSeparator(NewEndMark())), NewEndMark())));
+  TMenu *menu =
+      NewMenu(NewItem("It's", "a'b", 0x0800, cmGo, hc,
+                      NewSubMenu("~S~ub", 2001, NewMenu(NewDesignSeparator(NewEndMark())), NewEndMark())));
   HelpCtxs->Insert(ThcItem{2001, "", "", ""});
   std::string text = ListText(menu->Items, 4);
   EXPECT_EQ(text, "    NewItem('It''s', 'a''b', 2048, cmGo, hcGo,\r\n"
@@ -95,8 +96,9 @@ TEST(MenuTree, UnknownFunctionAndTwoElementsOnALine) {
 }
 
 TEST(MenuTree, ReplaceWalksTheWholeTree) {
-  TMenu *menu = NewMenu(NewItem("a", "", 0, 7, 3, NewSubMenu("b", 3, NewMenu(NewItem("c", "", 0, 7, 3, NewEndMark())),
-                                                             NewItem("d", "", 0, 8, 4, NewEndMark()))));
+  TMenu *menu = NewMenu(NewItem("a", "", 0, 7, 3,
+                                NewSubMenu("b", 3, NewMenu(NewItem("c", "", 0, 7, 3, NewEndMark())),
+                                           NewItem("d", "", 0, 8, 4, NewEndMark()))));
   ReplaceMenuCommand(menu, 7, 70);
   ReplaceMenuHelpCtx(menu, 3, 30);
   EXPECT_EQ(menu->Items->Command, 70);
@@ -112,10 +114,11 @@ TEST(StatusLine, FixedDefinitionsAndDesignerKeys) {
   TStatusDef *defs = NewDesignStatusDefs();
   EXPECT_EQ(defs->Min, 1);
   EXPECT_EQ(defs->Max, 1);
-  EXPECT_EQ(defs->Items->Text, "~\x18\x19\x1A\x1B~ Move  ~Shift-\x18\x19\x1A\x1B~ Resize  ~\x11\xC4\xD9~ Done  ~Esc~ Cancel");
+  EXPECT_EQ(defs->Items->Text,
+            "~\x18\x19\x1A\x1B~ Move  ~Shift-\x18\x19\x1A\x1B~ Resize  ~\x11\xC4\xD9~ Done  ~Esc~ Cancel");
   EXPECT_EQ(defs->Next->Min, 4000);
   EXPECT_EQ(defs->Next->Items->Text, "~F1~ Help");
-  const Word chain[][2] = {{0x5300, 241}, {0x5200, 242}, {0x5E00, 109}, {0x3F00, 5},   {0x5800, 106},
+  const Word chain[][2] = {{0x5300, 241}, {0x5200, 242}, {0x5E00, 109},  {0x3F00, 5},   {0x5800, 106},
                            {0x6200, 6},   {0x6C00, 112}, {0x6400, 2047}, {0x6500, 240}, {0x6600, 108},
                            {0x4400, 3},   {0x7100, 105}, {0x2D00, 1}};
   const Word ranges[][2] = {{0, 1899}, {1900, 2999}, {65280, 65535}};
@@ -142,8 +145,9 @@ TEST(StatusLine, FixedDefinitionsAndDesignerKeys) {
 TEST(StatusLine, FragmentRoundTrip) {
   NewDemoDesign();
   Word cmPop = UserCommands.DefineCommand("&cmPop");
-  TStatusDef *defs = WithFixedStatusDefs(
-      NewStatusDef(10, 20, AddDesignerKeys(NewStatusKey("It's", 0x3E00, cmPop)), NewStatusDef(30, 40, AddDesignerKeys(nullptr))));
+  TStatusDef *defs =
+      WithFixedStatusDefs(NewStatusDef(10, 20, AddDesignerKeys(NewStatusKey("It's", 0x3E00, cmPop)),
+                                       NewStatusDef(30, 40, AddDesignerKeys(nullptr))));
   TCodeWriter w;
   WriteStatusLineCode(w, defs);
   const std::string text = "  StatusLine := New(PVezAvuStatusLine, Init(R,\r\n"
@@ -239,7 +243,8 @@ TEST(MenuObjects, StagesOfTheMainAndOtherMenuBars) {
   bar->Name = "Other";
   TCodeWriter type;
   bar->WriteStage(type, InterfaceType);
-  EXPECT_EQ(type.Text(), "  POther = ^TOther;\r\n  TOther = object(TMenuBar)\r\n    constructor Init;\r\n  end;\r\n\r\n");
+  EXPECT_EQ(type.Text(),
+            "  POther = ^TOther;\r\n  TOther = object(TMenuBar)\r\n    constructor Init;\r\n  end;\r\n\r\n");
   Project.Clock = true;
   TCodeWriter called;
   bar->WriteStage(called, Called);

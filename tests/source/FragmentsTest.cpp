@@ -8,12 +8,8 @@ TEST(Quotes, DoublingAndUndoubling) {
   const struct {
     const char *Text, *Doubled, *Undoubled, *KeepPairs;
   } cases[] = {
-      {"", "", "", ""},
-      {"It's", "It''s", "It's", "It''s"},
-      {"It''s", "It''''s", "It's", "It''s"},
-      {"'", "''", "'", "''"},
-      {"'''", "''''''", "''", "''''"},
-      {"a''b'c", "a''''b''c", "a'b'c", "a''b''c"},
+      {"", "", "", ""},       {"It's", "It''s", "It's", "It''s"}, {"It''s", "It''''s", "It's", "It''s"},
+      {"'", "''", "'", "''"}, {"'''", "''''''", "''", "''''"},    {"a''b'c", "a''''b''c", "a'b'c", "a''b''c"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);
@@ -37,7 +33,8 @@ TEST(FragmentWriters, Options) {
       {0x0009, "", false, "  Options := Options and not (ofSelectable + ofFramed);\r\n"},
       {0x0300, "", true, "  Options := Options or (ofCenterX + ofCenterY);\r\n"},
       {0x07FF, "", true,
-       "  Options := Options or (ofSelectable + ofTopSelect + ofFirstClick + ofFramed + ofTileable + ofCenterX + "
+       "  Options := Options or (ofSelectable + ofTopSelect + ofFirstClick + ofFramed + ofTileable + "
+       "ofCenterX + "
        "ofCenterY + ofValidate);\r\n"},
       {0x0070, "", true, "  Options := Options or ();\r\n"}, // only bits without a name
   };
@@ -138,12 +135,21 @@ TEST(FragmentReaders, Options) {
       {"set", "  Options := Options or (ofSelectable + ofFramed);\nnext\n", 0, 0x0009, {}},
       {"clear", "  P^.Options := P^.Options and not (ofSelectable + ofFramed);\nnext\n", 0x000B, 0x0002, {}},
       {"centered", "  Options := Options or ofCentered;\nnext\n", 0, 0x0300, {}},
-      {"several lines", "  Options := Options or (ofFramed);\n  Options := Options and not (ofSelectable);\nnext\n",
-       0x0001, 0x0008, {}},
+      {"several lines",
+       "  Options := Options or (ofFramed);\n  Options := Options and not (ofSelectable);\nnext\n",
+       0x0001,
+       0x0008,
+       {}},
       {"no options line", "  HelpCtx := 5;\n  Foo := 1;\n", 0x0001, 0x0001, {}},
-      {"unknown flag", "  Options := Options or (ofBogus);\nnext\n", 0, 0,
+      {"unknown flag",
+       "  Options := Options or (ofBogus);\nnext\n",
+       0,
+       0,
        {"Unknown ofXXXX flag when parsing line   Options := Options or (ofBogus); at 1."}},
-      {"not a word", "  Options := Options or (12);\nnext\n", 0, 0,
+      {"not a word",
+       "  Options := Options or (12);\nnext\n",
+       0,
+       0,
        {"Error parsing line   Options := Options or (12); at 1."}},
   };
   for (const auto &c : cases) {
@@ -192,7 +198,8 @@ TEST(FragmentReaders, ArgumentList) {
     const char *Text;
     std::vector<std::string> Args;
   } cases[] = {
-      {"  P := New(PButton, Init(R, '~O~K', cmOK, bfDefault));\n", {"PButton", "Init(R, '~O~K', cmOK, bfDefault)"}},
+      {"  P := New(PButton, Init(R, '~O~K', cmOK, bfDefault));\n",
+       {"PButton", "Init(R, '~O~K', cmOK, bfDefault)"}},
       {"  Init(R,   'a' ,  b  );\n", {"R", "'a'", "b"}},
       {"  Init();\n", {""}},
       {"  Init(R, F(a, b), c);\n", {"R", "F(a, b)", "c"}},
@@ -248,7 +255,8 @@ TEST(FragmentReaders, HandleEventEndsAtTheEndOfInput) {
   ReadHandleEvent(1005);
   EXPECT_EQ(NextToken(), tkEndOfInput);
   EXPECT_EQ(reports.Reports(),
-            std::vector<std::string>{"Source code corrupt? {@# expected in reading HandleEvent of 1005 at line 3."});
+            std::vector<std::string>{
+                "Source code corrupt? {@# expected in reading HandleEvent of 1005 at line 3."});
 }
 
 TEST(FragmentReaders, DirectiveKinds) {
@@ -260,12 +268,18 @@ TEST(FragmentReaders, DirectiveKinds) {
     Byte Kind;
     Word Id;
   } cases[] = {
-      {"tvDialog 1003", drObject, tvDialog, 1003},     {"tv3DDialog 5", drObject, tv3DDialog, 5},
-      {"tvWindow 1", drObject, tvWindow, 1},           {"application X", drAPPLICATION, 0, 0},
-      {"HELP", drHELP, 0, 0},                          {"hsxxxx", drHSXXXX, 0, 0},
-      {"IdXxXx", drIDXXXX, 0, 0},                      {"Stage X", drSTAGE, 0, 0},
-      {"Demo", drApplication, 0, 0},                   {"demo", drError, 0, 0},
-      {"tvBogus 1", drError, 0, 0},                    {"'text'", drNoWord, 0, 0},
+      {"tvDialog 1003", drObject, tvDialog, 1003},
+      {"tv3DDialog 5", drObject, tv3DDialog, 5},
+      {"tvWindow 1", drObject, tvWindow, 1},
+      {"application X", drAPPLICATION, 0, 0},
+      {"HELP", drHELP, 0, 0},
+      {"hsxxxx", drHSXXXX, 0, 0},
+      {"IdXxXx", drIDXXXX, 0, 0},
+      {"Stage X", drSTAGE, 0, 0},
+      {"Demo", drApplication, 0, 0},
+      {"demo", drError, 0, 0},
+      {"tvBogus 1", drError, 0, 0},
+      {"'text'", drNoWord, 0, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);

@@ -57,7 +57,8 @@ TEST(Golden, NewDesignUnderEveryHeaderVariant) {
     ExpectGolden(std::string("source/new_") + v.Name + ".DEF", defines.Text());
     if (std::string(v.Name) == "help_nofile")
       EXPECT_EQ(reports.Reports(),
-                std::vector<std::string>{"No file name specified for helptext. Helptext saved in file HELPHELP.TXT."});
+                std::vector<std::string>{
+                    "No file name specified for helptext. Helptext saved in file HELPHELP.TXT."});
     else
       EXPECT_TRUE(reports.Reports().empty());
 

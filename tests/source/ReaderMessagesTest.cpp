@@ -31,30 +31,45 @@ TEST(ReaderMessages, EveryMessageWithItsLine) {
       {"version 1.0", "{@#Vexlo1.0, English#@}\r\n", {"Versions lower than 1.2 not supported anymore!"}},
       {"no version", "{@#Vexlo#@}\r\n", {"Versions lower than 1.2 not supported anymore!"}},
       {"version 1.2 accepted", "{@#Vexlo1.2, Default#@}\r\nend.\r\n", {}},
-      {"unknown language", "{@#Vexlo1.31a, Klingon#@}\r\n", {"Language not recognized -- ReadConfiguration--"}},
-      {"unknown option", "{@#Vexlo1.31a, Default, Sound, Help#@}\r\n{@#X.TXT#@}\r\n",
+      {"unknown language",
+       "{@#Vexlo1.31a, Klingon#@}\r\n",
+       {"Language not recognized -- ReadConfiguration--"}},
+      {"unknown option",
+       "{@#Vexlo1.31a, Default, Sound, Help#@}\r\n{@#X.TXT#@}\r\n",
        {"Unrecognized Vexlo directive (Sound) at line 1."}},
       {"unknown directive", Header + App + "{@#Bogus#@}\r\n", {"Unknown Vexlo directive BOGUS at line 3."}},
-      {"unknown directive after a help line", "{@#Vexlo1.31a, Default, Help#@}\n{@#X.TXT#@}\n" + App + "{@#Bogus#@}\n",
+      {"unknown directive after a help line",
+       "{@#Vexlo1.31a, Default, Help#@}\n{@#X.TXT#@}\n" + App + "{@#Bogus#@}\n",
        {"Unknown Vexlo directive BOGUS at line 3."}},
-      {"kind word in the wrong case", Header + "\r\n{@#tvdialog 1003#@}\r\n", {"Unknown Turbo Visiontype 'tvdialog'."}},
-      {"kind word without a number", Header + "{@#tvDialog#@}\r\n", {"Number expected after tvXXXX directive."}},
+      {"kind word in the wrong case",
+       Header + "\r\n{@#tvdialog 1003#@}\r\n",
+       {"Unknown Turbo Visiontype 'tvdialog'."}},
+      {"kind word without a number",
+       Header + "{@#tvDialog#@}\r\n",
+       {"Number expected after tvXXXX directive."}},
       {"unknown stage", Header + "{@#Stage Bogus#@}\r\n", {"Unkown stage."}},
       {"old stage words", Header + "{@#Stage InterfaceUses#@}\r\n{@#Stage ImplementationType#@}\r\n", {}},
       {"stage without a word", Header + "\r\n{@#Stage 12#@}\r\n", {"Error parsing stage at line 4"}},
-      {"marker without a word", Header + "{@#'x'#@}\r\n",
+      {"marker without a word",
+       Header + "{@#'x'#@}\r\n",
        {"Unexpected input when parsing VxlDirective at line 3 -- ReadVxlCodeFile --"}},
       {"link marker not followed by a marker",
-       Header + App + "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : TEvent);\r\n"
-                      "{@#cmGo#@}\r\noops\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n"
+           "{@#cmGo#@}\r\noops\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
        {"Source code corrupt? {@# expected in reading HandleEvent of 1 at line 7."}},
       {"link marker followed by another marker",
-       Header + App + "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : TEvent);\r\n"
-                      "{@#cmGo#@}\r\n{@#Help#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n"
+           "{@#cmGo#@}\r\n{@#Help#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
        {"Source code corrupt? TurboVision directive expected at line 7."}},
       {"unknown menu function",
-       Header + "{@#Stage ImplementationCode#@}\r\n{@#tvPopup 1000#@}\r\nconstructor TPop.Init;\r\nvar\r\n  R : TRect;\r\n"
-                "begin\r\n  R.Assign(0,19, 10,23);\r\n  inherited Init(R, NewMenu(\r\n    NewThing('x',\r\n    nil)\r\n  ));\r\n"
+       Header + "{@#Stage ImplementationCode#@}\r\n{@#tvPopup 1000#@}\r\nconstructor TPop.Init;\r\nvar\r\n  "
+                "R : TRect;\r\n"
+                "begin\r\n  R.Assign(0,19, 10,23);\r\n  inherited Init(R, NewMenu(\r\n    NewThing('x',\r\n  "
+                "  nil)\r\n  ));\r\n"
                 "end;\r\n{@#tvPopup#@}\r\nend.\r\n",
        {"Unknown menu function:     NewThing('x',"}},
   };

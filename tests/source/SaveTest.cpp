@@ -28,7 +28,8 @@ TEST(Save, WritesUnitBackupAndDefines) {
   EXPECT_EQ(Project.UnitName, "MYAPP"); // an empty unit name comes from the file name
   std::string first = ReadWholeFile(file);
   EXPECT_NE(first.find("unit MYAPP;\r\n"), std::string::npos);
-  EXPECT_EQ(ReadWholeFile(dir.File("DEFINES.DEF")), "{@# Definition file for Demo #@}\r\n{$DEFINE TVTool}\r\n");
+  EXPECT_EQ(ReadWholeFile(dir.File("DEFINES.DEF")),
+            "{@# Definition file for Demo #@}\r\n{$DEFINE TVTool}\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("MYAPP.BAK")));
 
   // The second save keeps the first as .BAK and writes the same unit again.
@@ -38,7 +39,8 @@ TEST(Save, WritesUnitBackupAndDefines) {
   EXPECT_TRUE(reports.Reports().empty());
   // No temporary files are left behind.
   int files = 0;
-  for (auto &e : std::filesystem::directory_iterator(dir.Path)) ++files, (void)e;
+  for (auto &e : std::filesystem::directory_iterator(dir.Path))
+    ++files, (void)e;
   EXPECT_EQ(files, 3);
 }
 
@@ -105,5 +107,6 @@ TEST(Save, LaterStepsSlotIn) {
   });
   EXPECT_TRUE(SaveDesign(dir.File("DEMO.PAS")));
   EXPECT_EQ(order, (std::vector<std::string>{"help", "strings 1", "vxlres 0"}));
-  for (int step : {svHelpSource, svStringResource, svResInclude}) RemoveSaveStep(step);
+  for (int step : {svHelpSource, svStringResource, svResInclude})
+    RemoveSaveStep(step);
 }

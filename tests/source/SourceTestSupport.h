@@ -120,10 +120,10 @@ inline void NewDemoDesign(const std::string &unit = "DEMO") {
 // contexts; returns nothing, the design is current.
 inline void BuildRichDesign() {
   NewDemoDesign();
-  Word cmBar = UserCommands.DefineCommand("cmShowBar");   // ordinary: 2001
-  Word cmPop = UserCommands.DefineCommand("&cmShowPop");  // disableable: 130
-  Word cmBack = UserCommands.DefineCommand("cmMainBar");  // 2002
-  Word cmNote = UserCommands.DefineCommand("&cmNote");    // 131
+  Word cmBar = UserCommands.DefineCommand("cmShowBar");  // ordinary: 2001
+  Word cmPop = UserCommands.DefineCommand("&cmShowPop"); // disableable: 130
+  Word cmBack = UserCommands.DefineCommand("cmMainBar"); // 2002
+  Word cmNote = UserCommands.DefineCommand("&cmNote");   // 131
   Word hcTopic = HelpCtxs->ReplaceHelpText(0, "hcTopic", "A named topic", "Line one\r\nLine two");
   Word hcPlain = HelpCtxs->ReplaceHelpText(0, "", "An unnamed one", "");
 
@@ -133,28 +133,33 @@ inline void BuildRichDesign() {
   bar->SetMenu(NewMenu(NewSubMenu(
       "~F~ile", hcTopic,
       NewMenu(NewItem("~P~opup", "F4", 0x3E00, cmPop, hcPlain,
-                      NewDesignSeparator(NewItem("~B~ack", "", 0, cmBack, 0, NewItem("It's", "'x'", 0, cmNote, 0, NewEndMark()))))),
+                      NewDesignSeparator(NewItem("~B~ack", "", 0, cmBack, 0,
+                                                 NewItem("It's", "'x'", 0, cmNote, 0, NewEndMark()))))),
       NewItem("~Q~uit", "Alt+X", 0x2D00, 1, 0, NewEndMark()))));
 
   Word popId = ObjCollection->Create(tvPopup);
   auto *pop = static_cast<TPopupObject *>(ObjCollection->FindObject(popId));
   pop->Name = "MyPopup";
   pop->Bounds = {5, 3, 25, 9};
-  pop->SetMenu(NewMenu(NewItem("~O~ne", "", 0, cmNote, hcTopic, NewItem("~M~ain bar", "", 0, cmBack, 0, NewEndMark()))));
+  pop->SetMenu(NewMenu(
+      NewItem("~O~ne", "", 0, cmNote, hcTopic, NewItem("~M~ain bar", "", 0, cmBack, 0, NewEndMark()))));
 
   // The main menu gets a submenu of its own with items for both objects.
   TMenuBarObject *main = DesignedApp->MainMenuBar();
   TMenuItem *last = main->Menu->Items;
-  while (!IsEndMark(last->Next)) last = last->Next;
-  last->Next = NewSubMenu("~O~bjects", 0,
-                          NewMenu(NewItem("Second ~b~ar", "", 0, cmBar, hcTopic,
-                                          NewItem("~P~opup", "Ctrl+F9", 0x6600, cmPop, hcPlain, NewEndMark()))),
-                          last->Next);
+  while (!IsEndMark(last->Next))
+    last = last->Next;
+  last->Next =
+      NewSubMenu("~O~bjects", 0,
+                 NewMenu(NewItem("Second ~b~ar", "", 0, cmBar, hcTopic,
+                                 NewItem("~P~opup", "Ctrl+F9", 0x6600, cmPop, hcPlain, NewEndMark()))),
+                 last->Next);
 
   // A status key that opens the popup.
   TStatusDef *first = DesignDefs(DesignedApp->StatusDefs);
   TStatusItem *key = DesignKeys(first);
-  while (key->Next) key = key->Next;
+  while (key->Next)
+    key = key->Next;
   key->Next = NewStatusKey("~F4~ Pop", 0x3E00, cmPop);
   first->Next = NewStatusDef(3000, 3100, AddDesignerKeys(nullptr), first->Next);
 
