@@ -17,10 +17,10 @@
 #include "source/TextSource.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
+#include "support/StrRes.h"
 #include "support/StrUtil.h"
 #include "tv/CtrlBreak.h"
 
-std::string ProgramDirectory;
 std::vector<std::function<void()>> BeforeWalkSteps;
 std::vector<std::function<void()>> AfterWalkSteps;
 
@@ -556,7 +556,7 @@ void ReadHandleEvent(Word owner) {
 }
 
 std::string SearchFile(const std::string &name) {
-  std::string list = ProgramDirectory;
+  std::string list = ExecutableDir();
   if (const char *v = std::getenv("VXLINPUT")) list += std::string(";") + v;
   if (const char *p = std::getenv("PATH")) {
     // POSIX lists use ":"; the search takes either separator.

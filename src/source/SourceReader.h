@@ -57,8 +57,6 @@ void ReadHandleEvent(Word owner);
 // Searches the program directory, then VXLINPUT, then PATH (";"-separated
 // lists) for name; the full name, or "" when there is none.
 std::string SearchFile(const std::string &name);
-// The directory the running program lives in ("" or ending in "/").
-extern std::string ProgramDirectory;
 
 // Steps of the read that other parts of the designer add: before the walk
 // (the string-resource file list, the design's string resource) and after

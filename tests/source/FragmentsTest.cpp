@@ -291,3 +291,18 @@ TEST(FragmentReaders, DirectiveKinds) {
     EXPECT_EQ(id, c.Id);
   }
 }
+
+TEST(SearchFile, ProgramDirectoryThenVxlinputThenPath) {
+  TempDir first, second;
+  WriteWholeFile(second.File("vezavu.inc"), "x");
+  std::filesystem::create_directories(first.File("VEZAVU.INC")); // a directory is not the file
+  const char *oldInput = std::getenv("VXLINPUT");
+  std::string saved = oldInput ? oldInput : "";
+  ::setenv("VXLINPUT", (first.Path.string() + ";" + second.Path.string()).c_str(), 1);
+  EXPECT_EQ(SearchFile("VEZAVU.INC"), second.File("vezavu.inc"));
+  EXPECT_EQ(SearchFile("NOSUCH.TVR"), "");
+  if (oldInput)
+    ::setenv("VXLINPUT", saved.c_str(), 1);
+  else
+    ::unsetenv("VXLINPUT");
+}
