@@ -91,7 +91,9 @@ public:
   // set before (the frame sets it from the file's header first). Leaves
   // the token that ends the section (a keyword or "{@#") to the caller.
   void ReadHelpSection();
-  // After a read: every entry's one-line text from the string resource.
+  // After a read, when the design's string resource (STRINGS.TVR) was
+  // found: every entry's one-line text from it, under the entry's number
+  // (a key it lacks gives the empty text, as the string list does).
   void TakeHelpTexts(const TStringGet &getString);
 
 private:
