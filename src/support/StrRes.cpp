@@ -58,6 +58,36 @@ bool LoadStringsFrom(const std::string &dir) {
   return true;
 }
 
+std::unique_ptr<TStringList> ReadStringResource(const std::string &fileName, Integer *status) {
+  if (status) *status = stOk;
+  std::string path = FindFileNoCase(fileName);
+  if (path.empty()) {
+    if (status) *status = stInitError;
+    return nullptr;
+  }
+  RegisterType(RStringList);
+  TResourceFile file(std::make_unique<TBufStream>(path, stOpenRead, 4096));
+  std::unique_ptr<TObject> obj;
+  if (file.Stream->Status == stOk) obj = file.Get("Strings");
+  if (status) *status = file.Stream->Status;
+  std::unique_ptr<TStringList> list(dynamic_cast<TStringList *>(obj.get()));
+  if (list) obj.release();
+  return file.Stream->Status == stOk ? std::move(list) : nullptr;
+}
+
+bool WriteStringResource(const std::string &fileName, const TStrListMaker &maker, Word helpCtx) {
+  RegisterType(RStrListMaker);
+  auto *memory = new TMemoryStream;
+  TResourceFile file{std::unique_ptr<TStream>(memory)};
+  file.Put(&maker, "Strings");
+  file.Flush();
+  if (memory->Status != stOk) {
+    ShowError("Unable to store Strings in resource file " + fileName + ".", helpCtx);
+    return false;
+  }
+  return WriteFileAtomically(fileName, memory->Data(), helpCtx);
+}
+
 void LoadStrings() {
   if (!LoadStringsFrom(ExecutableDir())) std::exit(1);
 }

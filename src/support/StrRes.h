@@ -30,6 +30,21 @@ std::string GetStr(Word n);
 std::string GetStrFmt(Word n, const TFormatArg &arg);
 std::string GetStrFmt2(Word n, const TFormatArg &arg1, const TFormatArg &arg2);
 
+// String resources in general: a resource file holding a string list under
+// the key "Strings" (the designed program's STRINGS.TVR, the language
+// resources, the user's string resources).
+//
+// Reads the list from fileName (found in any letter case). nullptr when the
+// file is missing, holds no string list under "Strings" or cannot be read;
+// *status then tells a stream error (stInitError for a file that does not
+// open) from a file that merely lacks the list (stOk).
+std::unique_ptr<TStringList> ReadStringResource(const std::string &fileName, Integer *status = nullptr);
+// Writes a new resource file holding the maker under "Strings" so that it
+// loads as an ordinary string list. The file is built in memory and put in
+// place in one step, so a failure leaves the old file as it was; failures
+// are reported (help context helpCtx) and give false.
+bool WriteStringResource(const std::string &fileName, const TStrListMaker &maker, Word helpCtx);
+
 // The directory of the running executable, with a final "/" ("" when it
 // cannot be found out).
 std::string ExecutableDir();

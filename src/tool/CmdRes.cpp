@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/FileUtil.h"
 #include "support/Report.h"
+#include "support/StrRes.h"
 #include "tool/ToolCommand.h"
 #include "tv/Cp437.h"
 #include "tv/FileStream.h"
@@ -123,13 +123,7 @@ int make(const std::string &source, const std::string &out) {
   TStrListMaker maker(Word(std::min<size_t>(entries.size() * 70, 65535)), Word(entries.size()));
   for (const auto &[key, text] : entries)
     if (!maker.Put(key, text)) return fail(source + ": the texts do not fit in one string list (64 KB).");
-  RegisterType(RStrListMaker);
-  auto *mem = new TMemoryStream;
-  TResourceFile rf{std::unique_ptr<TStream>(mem)};
-  rf.Put(&maker, "Strings");
-  rf.Flush();
-  if (mem->Status != stOk) return fail(streamError(*mem, out));
-  return WriteFileAtomically(out, mem->Data(), 0) ? 0 : 1;
+  return WriteStringResource(out, maker, 0) ? 0 : 1;
 }
 
 int usage() {

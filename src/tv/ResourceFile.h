@@ -8,6 +8,9 @@
 // The header and index are written by Flush (and on destruction) when
 // something was put or deleted. A stream that holds data but no resource
 // header is refused with a read error instead of being overwritten.
+// Put and Flush change the stream in place; a file that must never be left
+// half-written is built on a TMemoryStream and replaced in one step by the
+// caller (support/StrRes.h's WriteStringResource does so for string lists).
 #include <memory>
 #include <string>
 #include <vector>

@@ -106,6 +106,39 @@ TEST_F(StrResTest, FailuresGiveTheirMessages) {
   }
 }
 
+TEST_F(StrResTest, WritesAndReadsStringResources) {
+  TStrListMaker maker(100, 10);
+  maker.Put(5, "five");
+  maker.Put(6, "");
+  writeFile(dir / "USER.TVR", "old contents");
+  ASSERT_TRUE(WriteStringResource(dir / "USER.TVR", maker, 0));
+  EXPECT_TRUE(reported.empty());
+  Integer status = stError;
+  std::unique_ptr<TStringList> list = ReadStringResource(dir / "user.tvr", &status);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(status, stOk);
+  EXPECT_EQ(list->Get(5), "five");
+  EXPECT_EQ(list->Index().size(), 1u);
+
+  // A file that cannot be written is reported and nothing is left behind.
+  EXPECT_FALSE(WriteStringResource(dir / "no/such/dir/X.TVR", maker, 0));
+  EXPECT_EQ(reported.size(), 1u);
+
+  struct Case {
+    const char *what;
+    std::string file;
+    Integer status;
+  } cases[] = {{"missing", dir / "MISSING.TVR", stInitError},
+               {"not a resource file", dir / "TEXT.TVR", stReadError},
+               {"no Strings in it", dir / "OTHER.TVR", stOk}};
+  writeFile(dir / "TEXT.TVR", "some text");
+  writeResource("OTHER.TVR", maker, "Other");
+  for (const Case &c : cases) {
+    EXPECT_EQ(ReadStringResource(c.file, &status), nullptr) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+  }
+}
+
 TEST_F(StrResTest, ExecutableDirIsWhereTheTestProgramLives) {
   std::string exeDir = ExecutableDir();
   ASSERT_FALSE(exeDir.empty());
