@@ -1,5 +1,6 @@
 #include "tv/Group.h"
 
+#include <algorithm>
 #include <cstring>
 
 TGroup::TGroup(const TRect &bounds) : TView(bounds) {
@@ -99,26 +100,29 @@ TView *TGroup::FirstMatch(Word aState, Word aOptions) {
       [&](TView *p) { return (p->State & aState) == aState && (p->Options & aOptions) == aOptions; });
 }
 
-int TGroup::IndexOf(TView *p) const {
-  if (!Last || !p) return 0;
-  int i = 0;
+std::vector<TView *> TGroup::InsertionOrder() const {
+  // The list runs from the front view to the back one (Last, the first
+  // inserted); insertion order is the reverse.
+  std::vector<TView *> views;
+  if (!Last) return views;
   TView *v = Last;
   do {
-    ++i;
-    if (v == p) return i;
-    v = v->Prev();
+    v = v->Next;
+    views.push_back(v);
   } while (v != Last);
-  return 0;
+  std::reverse(views.begin(), views.end());
+  return views;
+}
+
+int TGroup::IndexOf(TView *p) const {
+  std::vector<TView *> views = InsertionOrder();
+  auto it = std::find(views.begin(), views.end(), p);
+  return it == views.end() ? 0 : int(it - views.begin()) + 1;
 }
 
 TView *TGroup::At(int index) const {
-  if (!Last || index < 1) return nullptr;
-  TView *v = Last;
-  for (int i = 1; i < index; ++i) {
-    v = v->Prev();
-    if (v == Last) return nullptr;
-  }
-  return v;
+  std::vector<TView *> views = InsertionOrder();
+  return index >= 1 && size_t(index) <= views.size() ? views[size_t(index - 1)] : nullptr;
 }
 
 TView *TGroup::FindNext(bool forwards) {
@@ -167,18 +171,15 @@ void TGroup::Unlock() {
 }
 
 void TGroup::Redraw() {
-  if (!Last) return;
   // Back to front, skipping subviews outside the clip rectangle.
-  TView *p = Last;
-  do {
+  for (TView *p : InsertionOrder()) {
     if (p->State & sfVisible) {
       TRect r = p->GetBounds();
       if (p->State & sfShadow) r.B += ShadowSize;
       r.Intersect(Clip);
       if (!r.Empty()) p->DrawView();
     }
-    p = p->Prev();
-  } while (p != Last);
+  }
 }
 
 void TGroup::Draw() { Redraw(); }
@@ -210,25 +211,21 @@ Word TGroup::DataSize() {
 }
 
 void TGroup::GetData(void *rec) {
-  if (!Last || !rec) return;
+  if (!rec) return;
   size_t offset = 0;
-  TView *v = Last;
-  do {
+  for (TView *v : InsertionOrder()) {
     v->GetData(static_cast<char *>(rec) + offset);
     offset += v->DataSize();
-    v = v->Prev();
-  } while (v != Last);
+  }
 }
 
 void TGroup::SetData(void *rec) {
-  if (!Last || !rec) return;
+  if (!rec) return;
   size_t offset = 0;
-  TView *v = Last;
-  do {
+  for (TView *v : InsertionOrder()) {
     v->SetData(static_cast<char *>(rec) + offset);
     offset += v->DataSize();
-    v = v->Prev();
-  } while (v != Last);
+  }
 }
 
 void TGroup::EndModal(Word command) {

@@ -3,6 +3,7 @@
 // TView::Next; Last is the one inserted first and First() the one in
 // front. The tab order is the insertion order.
 #include <functional>
+#include <vector>
 
 #include "tv/View.h"
 
@@ -53,6 +54,8 @@ public:
   void SelectNext(bool forwards);
   void SetCurrent(TView *p, TSelectMode mode);
   void ResetCurrent();
+  // The subviews in insertion order (the first inserted first).
+  std::vector<TView *> InsertionOrder() const;
   // The index of a subview in insertion order (1-based) and back.
   int IndexOf(TView *p) const;
   TView *At(int index) const;

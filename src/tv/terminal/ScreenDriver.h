@@ -61,3 +61,8 @@ extern TScreenDriver *ActiveDriver;
 TScreenDriver *CreateTerminalDriver();
 // The shift keys as of the last input event.
 Byte GetShiftState();
+// The mouse pointer is the terminal's own; these keep the count that
+// programs written for a drawn pointer expect.
+void ShowMouse();
+void HideMouse();
+bool MouseShown();
