@@ -168,7 +168,9 @@ bool THelpCompiler::ReadHeader(std::vector<Definition> &defs) {
   }
   for (;;) {
     std::string name = GetWord(line, pos);
-    if (name.empty()) {
+    // A name becomes a Pascal identifier ("hc" + name): a lone other
+    // character is no name either.
+    if (name.empty() || !IsWordChar(name[0])) {
       Error("Expected topic definition");
       defs.clear();
       return true;

@@ -100,6 +100,7 @@ TEST(HelpCompiler, MessagesCarryFileAndLine) {
       {"number missing", ".topic A =\r\nText\r\n", {"Error: T.HLP(1): Expected numeric"}},
       {"empty definition", ".topic A,\r\nText\r\n", {"Error: T.HLP(1): Expected topic definition"}},
       {"no definition", ".topic\r\nText\r\n", {"Error: T.HLP(1): Expected topic definition"}},
+      {"name not an identifier", ".topic = 5\r\nText\r\n", {"Error: T.HLP(1): Expected topic definition"}},
       {"redefinition",
        ".topic A\r\nOne\r\n\r\n.topic a\r\nTwo\r\n\r\n.topic B\r\nThree\r\n",
        {"Error: T.HLP(6): Redefinition of a"}},

@@ -134,6 +134,11 @@ TEST(HelpSource, ReadingHandEditedSources) {
   ASSERT_TRUE(ReadHelpSource(dir / "H.TXT", hc));
   EXPECT_EQ(hc.Find(1991)->hcConstant, "hcOK");
   EXPECT_EQ(hc.Find(1991)->HelpWin, "ok text");
+  // A text longer than a help window holds is cut, and the user is told.
+  writeFile(dir / "H.TXT", ".topic Long = 2200\r\n" + std::string(3500, 'x') + "\r\n\r\n");
+  ASSERT_TRUE(ReadHelpSource(dir / "H.TXT", hc));
+  EXPECT_EQ(hc.Find(2200)->HelpWin, std::string(3000, 'x'));
+  EXPECT_EQ(cap.Messages(), std::vector<std::string>{"Help text of topic Long is cut to 3000 characters."});
 }
 
 TEST(HelpSource, MissingFilesAreReported) {
