@@ -206,7 +206,11 @@ void TProgram::GetEvent(TEvent &event) {
   } else {
     event = TEvent();
     TPoint size;
-    if (d && d->TakeResize(size)) SetScreenSize(size.X, size.Y);
+    if (d && d->TakeResize(size))
+      SetScreenSize(size.X, size.Y);
+    else if (Size.X != ScreenBuffer.Width() || Size.Y != ScreenBuffer.Height())
+      // Another program sharing the screen saw the terminal change size.
+      SetScreenSize(ScreenBuffer.Width(), ScreenBuffer.Height());
     if (!d || !d->GetEvent(event)) {
       event = TEvent();
       if (d && d->TakeIdleRequest()) {

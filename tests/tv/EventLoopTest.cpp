@@ -168,3 +168,38 @@ TEST_F(EventLoopTest, ExecViewRestoresCommandSet) {
   delete d.Dialog;
 }
 } // namespace
+
+namespace {
+using TwoProgramsTest = TvTest;
+
+// The designer runs the designed program inside itself: a second program
+// on the same screen, with the globals switched to it and back.
+TEST_F(TwoProgramsTest, SecondProgramSharesTheScreenAndHandsItBack) {
+  TDesktop *ownDesktop = Desktop;
+  TProgram *own = App.get();
+  {
+    auto inner = std::make_unique<TApplication>();
+    EXPECT_EQ(Application, inner.get());
+    inner->InitViews();
+    EXPECT_NE(Desktop, ownDesktop);
+    auto *w = new TWindow(TRect(0, 0, 20, 6), "inner", 1);
+    inner->InsertWindow(w);
+    EXPECT_EQ(Row(1, 0, 20).substr(6, 7), " inner ");
+    Driver.QueueResize(90, 30); // seen by the inner program's loop
+    Driver.QueueKey(kbAltX);
+    inner->Run();
+    EXPECT_EQ(inner->Size, TPoint(90, 30));
+    // Back to the own program, which follows the new size on its next event.
+    Application = own;
+    Desktop = ownDesktop;
+    inner->SetState(sfExposed, false);
+  }
+  EXPECT_NE(ActiveDriver, nullptr);
+  App->RedrawAll();
+  Driver.QueueKey(kbAltX);
+  App->Run();
+  EXPECT_EQ(App->Size, TPoint(90, 30));
+  EXPECT_EQ(Desktop->Size, TPoint(90, 28));
+  EXPECT_EQ(ScreenChar(5, 2), 0xB0);
+}
+} // namespace

@@ -119,7 +119,8 @@ TEST_F(ResourceFileTest, IndexRecordsHoldSixteenConsecutiveNumbers) {
   ASSERT_EQ(entries.size(), texts.size());
   EXPECT_EQ(entries.front(), (std::pair<Word, std::string>(0, "wrapped")));
   EXPECT_EQ(entries.back(), (std::pair<Word, std::string>(65535, "top")));
-  for (const auto &[key, text] : entries) EXPECT_EQ(list->Get(key), text) << key;
+  for (const auto &[key, text] : entries)
+    EXPECT_EQ(list->Get(key), text) << key;
 }
 
 TEST_F(ResourceFileTest, FirstRecordCoveringANumberWins) {

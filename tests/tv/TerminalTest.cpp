@@ -156,7 +156,8 @@ TEST(KeyDecoderTest, TakesOneKeyAtATimeFromABurst) {
 }
 
 TEST(KeyDecoderTest, UnknownOrBrokenSequencesAreSkipped) {
-  for (const char *bytes : {"\x1b[I", "\x1b[200~", "\x1b[99~", "\x1b[1;5", "\xff", "\x1b[?1;2c"}) {
+  for (const std::string &bytes : std::vector<std::string>{"\x1b[I", "\x1b[200~", "\x1b[99~", "\x1b[1;5",
+                                                           "\xff", "\x1b[?1;2c", std::string(1, '\0')}) {
     TEvent e;
     size_t consumed = 0;
     EXPECT_EQ(DecodeTerminalInput(bytes, true, e, consumed), TDecodeStatus::Skip) << bytes;

@@ -442,6 +442,10 @@ size_t Utf8Length(unsigned char c) {
 TDecodeStatus DecodeChar(std::string_view input, size_t start, Byte mods, bool final, TEvent &event,
                          size_t &consumed) {
   unsigned char c = (unsigned char)input[start];
+  if (c == 0) { // Ctrl+Space and Ctrl+@ have no key code
+    consumed = start + 1;
+    return TDecodeStatus::Skip;
+  }
   if (c < 0x80) {
     consumed = start + 1;
     ByteKey(event, c, mods);
