@@ -495,8 +495,11 @@ void TMenuBar::Draw() {
   int x = 1;
   if (Menu)
     for (TMenuItem *p = Menu->Items; p && x < Size.X; p = p->Next) {
-      if (p->Name.empty()) continue;
       int w = CStrLen(p->Name) + 2;
+      if (p->Name.empty()) { // a separator on a bar is a gap
+        x += w;
+        continue;
+      }
       Word color = (p == Current && Running) ? SelectedColor(p) : NormalColor(p);
       b.MoveChar(x, ' ', Byte(color), w);
       b.MoveCStr(x + 1, p->Name, color);
@@ -514,10 +517,7 @@ TPoint TMenuBox::SizeFor(const TMenu *menu) {
       ++h;
       if (p->Name.empty()) continue;
       int l = CStrLen(p->Name) + 6;
-      if (p->SubMenu)
-        l += 1;
-      else if (p->Command != 0 && !p->Param.empty())
-        l += static_cast<int>(p->Param.size());
+      if (!p->SubMenu && p->Command != 0 && !p->Param.empty()) l += static_cast<int>(p->Param.size());
       w = std::max(w, l);
     }
   return TPoint(w, h);

@@ -82,7 +82,8 @@ public:
   TMenuBox(const TRect &bounds, TMenu *menu, TMenuView *parent);
   void Draw() override;
   TRect GetItemRect(TMenuItem *item) override;
-  // The size a box needs for the menu.
+  // The size a box needs for the menu: two frame rows plus one row per
+  // item, and the widest item's name + 6 (plus its Param), at least 10.
   static TPoint SizeFor(const TMenu *menu);
 };
 
