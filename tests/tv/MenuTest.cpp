@@ -177,8 +177,9 @@ TEST_F(MenuTest, DesignerSeparatorAndEndMarkAreOrdinaryItems) {
   // The designer's own conventions: a separator drawn as eight line
   // characters (command 65535) and an end mark (character 12, command
   // 1999) are items that can be walked onto and chosen.
-  TMenu *menu = NewMenu(NewItem("~A~", "", 0, cmOne, 0,
-                                NewItem(std::string(8, '\xC4'), "", 0, 65535, 0, NewItem("\x0C", "", 0, 1999, 0))));
+  TMenu *menu =
+      NewMenu(NewItem("~A~", "", 0, cmOne, 0,
+                      NewItem(std::string(8, '\xC4'), "", 0, 65535, 0, NewItem("\x0C", "", 0, 1999, 0))));
   auto *popup = new TMenuPopup(TRect(0, 1, 80, 24), menu);
   EXPECT_EQ(popup->Size, TPoint(14, 5));
   Driver.QueueKey(kbDown);
