@@ -1,8 +1,9 @@
 // Reads any bytes as a marked source unit, then writes the design read and
 // reads that again: no input may crash, hang or make memory grow without
-// bound.
+// bound, and the second write must give the bytes of the first.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -22,14 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
+  // Whatever the reader accepts, written and read again, writes the same
+  // unit once more.
   if (ReadVxlCodeFile(file)) {
-    TCodeWriter w;
-    WriteVexloCodeFile(w, "2026-01-01");
+    TCodeWriter first;
+    WriteVexloCodeFile(first, "2026-01-01");
     if (std::FILE *f = std::fopen(file.c_str(), "wb")) {
-      std::fwrite(w.Text().data(), 1, w.Text().size(), f);
+      std::fwrite(first.Text().data(), 1, first.Text().size(), f);
       std::fclose(f);
     }
-    ReadVxlCodeFile(file);
+    if (ReadVxlCodeFile(file)) {
+      TCodeWriter second;
+      WriteVexloCodeFile(second, "2026-01-01");
+      if (second.Text() != first.Text()) std::abort();
+    }
   }
   std::remove(file.c_str());
   return 0;

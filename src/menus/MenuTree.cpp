@@ -118,7 +118,16 @@ static TMenuItem *ReadMenuItems(int depth) {
       if (depth < MaxMenuDepth) {
         item = NewSubMenu(name, helpCtx, NewMenu(ReadMenuItems(depth + 1)));
       } else {
+        // Too deep: the nested lists are passed over and the submenu is
+        // kept empty, so that what is written reads back the same.
         ShowError("Menu nested too deeply: " + ScanLine, 0);
+        for (int level = 1; level > 0;) {
+          ResetScanner();
+          Integer n = NextToken();
+          if (n == tkEndOfInput) break;
+          if (n == tkIdentifier && yytext == "NEWSUBMENU") ++level;
+          if (n == tkNil) --level;
+        }
         item = NewSubMenu(name, helpCtx, NewDesignMenu());
       }
     } else if (t == tkIdentifier && yytext == "NEWITEM") {

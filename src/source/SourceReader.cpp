@@ -137,9 +137,17 @@ void Walk() {
         else
           ShowError("Error parsing stage at line " + LineNo(ScanLineNo), 0);
         break;
-      case drAPPLICATION:
-        if (IsWord(NextToken())) Project.AppName = TokenAsWritten.substr(0, MaxShortName);
+      case drAPPLICATION: {
+        // A marker stands on one line: a marker without a name leaves the
+        // name empty instead of taking a word of the next line.
+        LongInt line = ScanLineNo;
+        t = NextToken();
+        if (ScanLineNo != line)
+          PushBackToken();
+        else if (IsWord(t))
+          Project.AppName = TokenAsWritten.substr(0, MaxShortName);
         break;
+      }
       case drHELP:
         HelpCtxs->ReadHelpSection();
         break;
@@ -329,7 +337,13 @@ Word ReadSingleDialogFile(const std::string &fileName) {
 }
 
 TDirectiveCode ReadDirective(Byte &kind, Word &id) {
+  LongInt line = ScanLineNo;
   Integer t = NextToken();
+  // A marker stands on one line; a word on a later line is not its word.
+  if (ScanLineNo != line && t != tkEndOfInput) {
+    PushBackToken();
+    return drNoWord;
+  }
   if (!IsWord(t)) return drNoWord;
   if (TokenAsWritten.compare(0, 2, "tv") == 0) {
     const std::string word = TokenAsWritten;

@@ -280,10 +280,12 @@ TEST(FragmentReaders, DirectiveKinds) {
       {"demo", drError, 0, 0},
       {"tvBogus 1", drError, 0, 0},
       {"'text'", drNoWord, 0, 0},
+      {"#@}\nStage X", drNoWord, 0, 0}, // a marker stands on one line
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);
-    ScanText(c.Text);
+    ScanText(std::string("{@#") + c.Text);
+    EXPECT_EQ(NextToken(), tkDirectiveOpen);
     Byte kind = 0;
     Word id = 0;
     EXPECT_EQ(ReadDirective(kind, id), c.Code);
