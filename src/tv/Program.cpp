@@ -1,5 +1,6 @@
 #include "tv/Program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,8 @@ TRect OpenScreen() {
     }
   }
   TPoint size = ActiveDriver->GetSize();
+  size.X = Integer(std::clamp<int>(size.X, 1, MaxViewWidth));
+  size.Y = Integer(std::clamp<int>(size.Y, 1, MaxViewWidth));
   if (ScreenBuffer.Width() != size.X || ScreenBuffer.Height() != size.Y) ScreenBuffer.Resize(size.X, size.Y);
   ScreenWidth = size.X;
   ScreenHeight = size.Y;
@@ -316,6 +319,9 @@ void TProgram::SetScreenMode(Word mode) {
 
 void TProgram::SetScreenSize(int width, int height) {
   if (width < 1 || height < 1) return;
+  // Lines longer than a draw buffer are cut.
+  width = std::min(width, MaxViewWidth);
+  height = std::min(height, MaxViewWidth);
   ScreenBuffer.Resize(width, height);
   ScreenWidth = Integer(width);
   ScreenHeight = Integer(height);

@@ -277,7 +277,15 @@ void TView::WriteBuf(int x, int y, int w, int h, const Word *buf) {
     WriteSpan(y + row, x, x + w, buf + size_t(row) * size_t(w));
 }
 
+void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer &buf) {
+  if (w <= 0) return;
+  w = std::min(w, MaxViewWidth);
+  h = std::min(h, MaxViewWidth / w);
+  WriteBuf(x, y, w, h, buf.Cells());
+}
+
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer &buf) {
+  w = std::min(w, MaxViewWidth);
   if (w <= 0) return;
   for (int row = 0; row < h; ++row)
     WriteSpan(y + row, x, x + w, buf.Cells());

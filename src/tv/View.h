@@ -120,7 +120,8 @@ public:
   bool IsCellVisible(TPoint p) { return WriteSpan(p.Y, p.X, p.X + 1, nullptr); }
 
   void WriteBuf(int x, int y, int w, int h, const Word *buf);
-  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer &buf) { WriteBuf(x, y, w, h, buf.Cells()); }
+  // A draw buffer holds at most MaxViewWidth cells (w * h of them here).
+  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer &buf);
   // Writes the same w cells on each of h rows.
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer &buf);
   void WriteChar(int x, int y, char c, Byte color, int count);

@@ -229,3 +229,24 @@ TEST_F(FrameTest, CentredInsertAndSizeLimits) {
   EXPECT_EQ(d->Origin, TPoint(5, 4));
 }
 } // namespace
+
+namespace {
+using TinyScreenTest = TvTest;
+
+// Extreme terminal sizes neither crash nor read past a draw buffer.
+TEST_F(TinyScreenTest, ExtremeTerminalSizes) {
+  auto *w = new TWindow(TRect(0, 0, 30, 10), "w", 1);
+  App->InsertWindow(w);
+  Driver.QueueResize(1, 1);
+  Driver.QueueCall([&] { EXPECT_EQ(App->Size, TPoint(1, 1)); });
+  Driver.QueueResize(3000, 5);
+  Driver.QueueCall([&] {
+    EXPECT_EQ(App->Size, TPoint(MaxViewWidth, 5));
+    EXPECT_EQ(ScreenBuffer.Width(), MaxViewWidth);
+  });
+  Driver.QueueResize(80, 25);
+  Driver.QueueKey(kbAltX);
+  App->Run();
+  EXPECT_EQ(App->Size, TPoint(80, 25));
+}
+} // namespace
