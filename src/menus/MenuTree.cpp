@@ -52,6 +52,16 @@ Word KeyCodeOfToken(Integer token) {
   return KeyCodeOf(TokenAsWritten);
 }
 
+std::string CommandArgument(Word command) {
+  std::string name = UserCommands.CommandName(command);
+  return name.empty() ? std::to_string(command) : name;
+}
+
+Word CommandOfToken(Integer token) {
+  if (token == tkInteger) return Word(StrToUInt(yytext));
+  return UserCommands.GetValue(TokenAsWritten);
+}
+
 void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
   const std::string indent(size_t(k), ' ');
   size_t count = 0;
@@ -67,7 +77,7 @@ void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
     } else {
       w.Line(indent + "NewItem('" + DoubleQuotesKeepPairs(item->Name) + "', '" +
              DoubleQuotesKeepPairs(item->Param) + "', " + KeyArgument(item->KeyCode) + ", " +
-             UserCommands.CommandName(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
+             CommandArgument(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
     }
   }
   w.Write(indent + "nil" + std::string(count, ')'));
@@ -134,7 +144,8 @@ static TMenuItem *ReadMenuItems(int depth) {
       std::string name = SecondToken(false);
       std::string param = SecondToken(false);
       Word key = SecondKey();
-      Word command = UserCommands.GetValue(SecondToken(true));
+      NextToken();
+      Word command = CommandOfToken(NextToken());
       Word helpCtx = ReadMenuHelpCtx();
       item = NewItem(name, param, key, command, helpCtx);
     } else if (t == tkIdentifier && yytext == "NEWLINE") {

@@ -39,6 +39,12 @@ std::string KeyArgument(Word keyCode);
 // The key code of a key argument read: a number, or a key name.
 Word KeyCodeOfToken(Integer token);
 
+// A command as written in generated source: its name, or its value as a
+// decimal number when no command list knows it (then reported by the
+// lookup), so that the argument is never empty. The readers take both.
+std::string CommandArgument(Word command);
+Word CommandOfToken(Integer token);
+
 // The item list at indentation k: one element per line, each element's
 // line ending in ","; the final "nil" with one ")" per element follows,
 // without a line end (the caller closes the line).

@@ -80,7 +80,7 @@ void WriteStatusLineCode(TCodeWriter &w, const TStatusDef *defs) {
     for (const TStatusItem *key = DesignKeys(def); key; key = key->Next) {
       ++keyCount;
       w.Line("      NewStatusKey('" + DoubleQuotesKeepPairs(key->Text) + "', " + KeyArgument(key->KeyCode) +
-             ", " + UserCommands.CommandName(key->Command) + ",");
+             ", " + CommandArgument(key->Command) + ",");
     }
     w.Line("      nil" + std::string(keyCount, ')') + ",");
   }
@@ -110,7 +110,8 @@ TStatusItem *ReadStatusKeys() {
     std::string text = SecondText(false);
     NextToken();
     Word key = KeyCodeOfToken(NextToken());
-    Word command = UserCommands.GetValue(SecondText(true));
+    NextToken();
+    Word command = CommandOfToken(NextToken());
     NextToken();
     *tail = NewStatusKey(text, key, command);
     tail = &(*tail)->Next;

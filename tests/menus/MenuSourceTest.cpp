@@ -275,3 +275,16 @@ TEST(MenuObjects, ReplaceCommandReachesMenusStatusKeysAndLinks) {
   EXPECT_TRUE(ObjCollection->FindLink(ApplicationID, moved, target));
   EXPECT_EQ(target, id);
 }
+
+TEST(MenuTree, UnknownCommandIsWrittenAsItsNumber) {
+  ReportRecorder reports;
+  NewDemoDesign();
+  TMenu *menu = NewMenu(NewItem("x", "", 0, 4321, 0, NewEndMark()));
+  std::string text = ListText(menu->Items, 4);
+  EXPECT_EQ(text, "    NewItem('x', '', kbNoKey, 4321, hcNoContext,\r\n    nil)");
+  EXPECT_EQ(reports.Reports(), std::vector<std::string>{"Command not found -- FindCommandStr --"});
+  TMenu *back = ReadList(text + "\r\n");
+  EXPECT_EQ(back->Items->Command, 4321);
+  DisposeMenu(menu);
+  DisposeMenu(back);
+}
