@@ -180,6 +180,12 @@ std::string ScreenText(const TRect &r) {
   return s;
 }
 
-Byte ScreenAttr(int x, int y) { return ScreenBuffer.AttrAt(x, y); }
+namespace {
+bool OnScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < ScreenBuffer.Width() && y < ScreenBuffer.Height();
+}
+} // namespace
 
-Byte ScreenChar(int x, int y) { return ScreenBuffer.CharAt(x, y); }
+Byte ScreenAttr(int x, int y) { return OnScreen(x, y) ? ScreenBuffer.AttrAt(x, y) : 0; }
+
+Byte ScreenChar(int x, int y) { return OnScreen(x, y) ? ScreenBuffer.CharAt(x, y) : 0; }
