@@ -4,7 +4,7 @@
 
 #include "help/HelpCompiler.h"
 #include "support/Report.h"
-#include "tool/Cp437Utf8.h"
+#include "tool/ReadableText.h"
 #include "tool/ToolCommand.h"
 
 namespace {
@@ -14,7 +14,7 @@ void PrintToStderr(const std::string &text, Word) {
   std::string line = text;
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
     line.pop_back();
-  std::fprintf(stderr, "%s\n", Cp437ToUtf8(line).c_str());
+  std::fprintf(stderr, "%s\n", ReadableUtf8(line).c_str());
 }
 
 int RunHelpc(const std::vector<std::string> &args) {

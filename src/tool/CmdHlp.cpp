@@ -4,7 +4,7 @@
 #include <map>
 
 #include "support/FileUtil.h"
-#include "tool/Cp437Utf8.h"
+#include "tool/ReadableText.h"
 #include "tool/ToolCommand.h"
 #include "tv/FileStream.h"
 #include "tv/HelpFile.h"
@@ -22,7 +22,7 @@ void PrintTopic(const THelpTopic &topic) {
       size_t cr = p.Text.find('\r', start);
       if (cr == std::string::npos) cr = p.Text.size();
       if (cr > start || cr < p.Text.size())
-        std::printf("    |%s\n", Cp437ToUtf8(p.Text.substr(start, cr - start)).c_str());
+        std::printf("    |%s\n", ReadableUtf8(p.Text.substr(start, cr - start)).c_str());
       start = cr + 1;
     }
     whole += p.Text;
@@ -33,7 +33,7 @@ void PrintTopic(const THelpTopic &topic) {
     if (r.Offset >= 1 && size_t(r.Offset) <= whole.size())
       shown = whole.substr(size_t(r.Offset) - 1, r.Length);
     std::printf("  cross reference %zu: topic %d, offset %d, length %u \"%s\"\n", i + 1, r.Ref, r.Offset,
-                unsigned(r.Length), Cp437ToUtf8(shown).c_str());
+                unsigned(r.Length), ReadableUtf8(shown).c_str());
   }
 }
 
