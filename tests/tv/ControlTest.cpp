@@ -339,8 +339,11 @@ TEST_F(ControlTest, ListBoxNavigation) {
   Desktop->ExecView(d);
   TListBoxRec rec{};
   list->GetData(&rec);
-  EXPECT_EQ(rec.List, &items);
-  EXPECT_EQ(rec.Selection, list->Focused);
+  // Fields of a packed record are copied out before comparing.
+  std::vector<std::string> *shown = rec.List;
+  Word selection = rec.Selection;
+  EXPECT_EQ(shown, &items);
+  EXPECT_EQ(selection, list->Focused);
   delete d;
 }
 
@@ -432,8 +435,9 @@ TEST_F(ControlTest, DialogDataTransferAndFocusOrder) {
   EXPECT_EQ(App->ExecuteDialog(d, &data), cmOK);
   EXPECT_EQ(order, (std::vector<TView *>{name, flags, choice, ok, name}));
   EXPECT_EQ(data.Name.Get(), "annie");
-  EXPECT_EQ(data.Flags, 3);
-  EXPECT_EQ(data.Choice, 1);
+  Word flagsOut = data.Flags, choiceOut = data.Choice; // packed fields, copied out
+  EXPECT_EQ(flagsOut, 3);
+  EXPECT_EQ(choiceOut, 1);
 }
 
 } // namespace
