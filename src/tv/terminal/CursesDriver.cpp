@@ -1,6 +1,7 @@
 #include "tv/terminal/CursesDriver.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -60,8 +61,11 @@ void OnFatalSignal(int sig, siginfo_t *info, void *) {
   EmergencyRestore();
   sigaction(sig, &PreviousFatal[sig], nullptr);
   // A fault of the processor repeats when this returns, now reaching the
-  // previous handler with its real address; a sent signal is sent again.
-  if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
+  // previous handler with its real address. Every other signal (sent by a
+  // process, or by the kernel as a hang-up of the terminal) is raised again,
+  // otherwise the program would run on without its terminal.
+  bool processorFault = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info->si_code > 0;
+  if (!processorFault) raise(sig);
 }
 
 void OnResize(int) {
@@ -450,6 +454,11 @@ void TCursesDriver::ReadInput(int timeoutMs) {
     ssize_t n = read(InFd, buf, sizeof buf);
     if (n > 0) {
       In.Feed(std::string_view(buf, size_t(n)), Now());
+    } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+      // The terminal is gone (its window closed, the session killed): poll
+      // would report it again at once, so end as on a hang-up instead of
+      // spinning.
+      raise(SIGHUP);
     }
   }
 }
