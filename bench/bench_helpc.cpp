@@ -22,8 +22,8 @@ std::string GenerateSource(int topics) {
     std::string n = std::to_string(i);
     s += ".topic Topic" + n + (i % 10 == 0 ? " = " + std::to_string(2000 + i) : "") + ", Alias" + n + "\r\n";
     s += "This is topic " + n + ". It explains one thing of the design and leads to\r\n";
-    s += "{the next topic:Topic" + std::to_string(i + 1) + "} and back to {Topic" + std::to_string(i ? i - 1 : 0) +
-         "}.\r\n\r\n";
+    s += "{the next topic:Topic" + std::to_string(i + 1) + "} and back to {Topic" +
+         std::to_string(i ? i - 1 : 0) + "}.\r\n\r\n";
     s += "  A preformatted line with {a reference:Alias" + n + "}\r\n  and a second line.\r\n\r\n";
   }
   return s;
@@ -76,7 +76,8 @@ BENCHMARK(BM_CompileHelpLF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond
 void BM_CompileHelpFile(benchmark::State &state) {
   ShowError = Quiet;
   ShowWarning = Quiet;
-  std::string dir = std::filesystem::temp_directory_path() / ("vexlo-bench-helpc-" + std::to_string(::getpid()));
+  std::string dir =
+      std::filesystem::temp_directory_path() / ("vexlo-bench-helpc-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string src = dir + "/BENCH.TXT";
   std::ofstream(src, std::ios::binary) << GenerateSource(int(state.range(0)));

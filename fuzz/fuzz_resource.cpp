@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (Integer i = 0; i < rf.Count() && rf.Stream->Status == stOk; ++i) {
     std::unique_ptr<TObject> obj = rf.Get(rf.KeyAt(i));
     if (auto *list = dynamic_cast<TStringList *>(obj.get())) {
-      for (Word n : {Word(0), Word(1), Word(16), Word(1000), Word(65535)}) list->Get(n);
+      for (Word n : {Word(0), Word(1), Word(16), Word(1000), Word(65535)})
+        list->Get(n);
       list->Entries();
     }
   }

@@ -1,2 +1,4 @@
 // Keeps a library non-empty while its folders are still being filled.
-namespace vexlo { int coreAnchor = 0; }
+namespace vexlo {
+int coreAnchor = 0;
+}

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct ToolCommand {
-  const char *name;    // first word on the command line, e.g. "res"
-  const char *summary; // one line for the usage text
+  const char *name;                                 // first word on the command line, e.g. "res"
+  const char *summary;                              // one line for the usage text
   int (*run)(const std::vector<std::string> &args); // args after the name; returns the exit code
 };
 

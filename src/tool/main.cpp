@@ -12,7 +12,8 @@ std::vector<ToolCommand> &toolCommands() {
 
 static void usage() {
   std::fprintf(stderr, "usage: vexlo-tool COMMAND [ARGS]\ncommands:\n");
-  for (const ToolCommand &c : toolCommands()) std::fprintf(stderr, "  %-8s %s\n", c.name, c.summary);
+  for (const ToolCommand &c : toolCommands())
+    std::fprintf(stderr, "  %-8s %s\n", c.name, c.summary);
 }
 
 int main(int argc, char **argv) {

@@ -31,7 +31,8 @@ std::string textOf(long n) {
   if (n == 1000) return "";
   if (n == 1001) {
     std::string t;
-    for (long i = 1; i <= 255; ++i) t.push_back(char((i * 7 + 3) % 256));
+    for (long i = 1; i <= 255; ++i)
+      t.push_back(char((i * 7 + 3) % 256));
     return t;
   }
   if (n <= 2200) return "E" + s;

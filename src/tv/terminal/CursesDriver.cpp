@@ -64,7 +64,8 @@ void OnFatalSignal(int sig, siginfo_t *info, void *) {
   // previous handler with its real address. Every other signal (sent by a
   // process, or by the kernel as a hang-up of the terminal) is raised again,
   // otherwise the program would run on without its terminal.
-  bool processorFault = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info->si_code > 0;
+  bool processorFault =
+      (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info->si_code > 0;
   if (!processorFault) raise(sig);
 }
 
