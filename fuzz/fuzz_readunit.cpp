@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   ShowError = ShowWarning = ShowMessage = Quiet;
   AskYesNo = [](const std::string &, Word) -> Word { return cmNoAnswer; };
   if (std::FILE *f = std::fopen(file.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
+    if (size != 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
   // Whatever the reader accepts, written and read again, writes the same

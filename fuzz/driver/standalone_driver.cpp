@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 static int runFile(const std::filesystem::path &p) {
   std::ifstream in(p, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+  // libFuzzer never passes a null pointer, not even for an empty input.
+  static const uint8_t empty = 0;
+  LLVMFuzzerTestOneInput(bytes.empty() ? &empty : bytes.data(), bytes.size());
   return 1;
 }
 
