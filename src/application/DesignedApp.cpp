@@ -6,6 +6,7 @@
 #include "menus/MenuObjects.h"
 #include "menus/StatusLine.h"
 #include "source/CodeWriter.h"
+#include "source/FragmentWriters.h"
 #include "source/Scanner.h"
 #include "source/SourceReader.h"
 #include "source/Stages.h"
@@ -110,25 +111,7 @@ void TDesignedApp::WriteImplementation(TCodeWriter &out) {
 }
 
 void TDesignedApp::WriteHandleEventMethod(TCodeWriter &out) {
-  auto links = ObjCollection->Links.Of(AppID);
-  out.Line("procedure T" + Project.AppName + ".HandleEvent (var Event : TEvent);");
-  for (const TCommandLink &l : links) {
-    out.Line("{@#" + UserCommands.CommandName(l.Command) + "#@}");
-    ObjCollection->Write(out, SubProcCode, l.Target);
-  }
-  out.Line("begin");
-  out.Line("  TApplication.HandleEvent(Event);");
-  out.Line("  if Event.What and evCommand <> 0 then  begin");
-  out.Line("    case Event.Command of");
-  for (const TCommandLink &l : links) {
-    out.Write("      " + UserCommands.CommandName(l.Command) + " : ");
-    ObjCollection->Write(out, Called, l.Target);
-  }
-  out.Line("    else  Exit;");
-  out.Line("    end;  { of case }");
-  out.Line("    ClearEvent(Event);");
-  out.Line("  end;");
-  out.Line("end;");
+  WriteLinkHandler(out, AppID, Project.AppName, true);
 }
 
 // --- reading ------------------------------------------------------------------------

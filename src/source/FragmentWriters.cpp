@@ -45,23 +45,31 @@ void WriteRezPut(TCodeWriter &w, const std::string &name) {
 }
 
 void WriteHandleEvent(TCodeWriter &w, Word owner, const std::string &name) {
-  auto links = ObjCollection->Links.Of(owner);
-  if (links.empty()) return;
+  if (ObjCollection->Links.Of(owner).empty()) return;
   w.NewLine();
+  WriteLinkHandler(w, owner, name, false);
+}
+
+void WriteLinkHandler(TCodeWriter &w, Word owner, const std::string &name, bool application) {
+  auto links = ObjCollection->Links.Of(owner);
   w.Line("procedure T" + name + ".HandleEvent (var Event : TEvent);");
   for (const TCommandLink &l : links) {
     w.Line("{@#" + UserCommands.CommandName(l.Command) + "#@}");
     ObjCollection->Write(w, SubProcCode, l.Target);
   }
   w.Line("begin");
-  w.Line("  inherited HandleEvent(Event);");
+  w.Line(application ? "  TApplication.HandleEvent(Event);" : "  inherited HandleEvent(Event);");
   w.Line("  if Event.What and evCommand <> 0 then  begin");
   w.Line("    case Event.Command of");
   for (const TCommandLink &l : links) {
     w.Write("      " + UserCommands.CommandName(l.Command) + " : ");
     ObjCollection->Write(w, Called, l.Target);
   }
+  // The application takes every command event it dispatched off the queue
+  // and leaves the others to the rest of the program.
+  if (application) w.Line("    else  Exit;");
   w.Line("    end;  { of case }");
+  if (application) w.Line("    ClearEvent(Event);");
   w.Line("  end;");
   w.Line("end;");
 }

@@ -33,3 +33,7 @@ void WriteRezPut(TCodeWriter &w, const std::string &name);
 // The HandleEvent method of an owner's command links; nothing when the
 // owner has no links. name is the type name without its "T".
 void WriteHandleEvent(TCodeWriter &w, Word owner, const std::string &name);
+// The method itself, for any owner with links; the application object calls
+// its ancestor by name, ends the case with "else Exit" and clears the events
+// it handled.
+void WriteLinkHandler(TCodeWriter &w, Word owner, const std::string &name, bool application);
