@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "application/Project.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
 #include "support/FilterInputLine.h"
@@ -20,6 +21,8 @@ namespace {
 // Help contexts of the designer's own help file.
 constexpr Word hcStringsDialog = 2139, hcStringsList = 2140, hcStringsNew = 2141, hcStringsEdit = 2142,
                hcStringsDel = 2143, hcStringsLoad = 2024;
+constexpr Word hcFilesDialog = 2134, hcFilesList = 2135, hcFilesNew = 2136, hcFilesEdit = 2137,
+               hcFilesDel = 2138;
 constexpr Word hcEntryDialog = 2144, hcEntryConstant = 2145, hcEntryValue = 2146, hcEntryString = 2147;
 constexpr Word cmBEditItem = 243, cmBDeleteItem = 244, cmBInsertItem = 245;
 
@@ -174,7 +177,90 @@ public:
 
   TStringsList *List;
 };
+// The pairs by resource path; Edit edits the pair's strings at once.
+class TPairList : public TEditListBox {
+public:
+  TPairList(const TRect &bounds, TScrollBar *bar, TStringResFileList &pairs, bool &changed)
+      : TEditListBox(bounds, 1, bar), Pairs(pairs), Changed(changed) {
+    Refresh();
+  }
+
+  void Refresh(Integer focus = -1) {
+    Lines.clear();
+    for (const TStrResFilePair &p : Pairs.Pairs())
+      Lines.push_back(p.ResourceFile);
+    NewList(&Lines);
+    if (focus >= 0 && focus < Integer(Lines.size())) FocusItem(focus);
+  }
+
+  void NewItem() override {
+    TStrResFilePair pair;
+    if (!SelectStringPairProc || !SelectStringPairProc(pair)) return;
+    if (!Pairs.Insert(pair)) {
+      ShowError(pair.ResourceFile + " is in the list already.", 0);
+      return;
+    }
+    Changed = true;
+    Refresh(Pairs.IndexOf(pair.ResourceFile));
+  }
+  void EditItem() override {
+    if (Focused >= 0 && Focused < Pairs.Count()) EditStringPair(Pairs.At(Focused));
+  }
+  void DeleteItem() override {
+    if (Focused < 0 || Focused >= Pairs.Count()) return;
+    if (AskYesNo("Remove the selected item?", 0) != cmYes) return;
+    Pairs.AtDelete(Focused);
+    Changed = true;
+    Refresh(Focused > 0 ? Focused - 1 : 0);
+  }
+
+  TStringResFileList &Pairs;
+  bool &Changed;
+  std::vector<std::string> Lines;
+};
+
+class TPairsDialog : public TDialog {
+public:
+  TPairsDialog(TStringResFileList &pairs, bool &changed)
+      : TDialog(TRect(0, 0, 76, 17), "String resource files") {
+    Options |= ofCentered;
+    HelpCtx = hcFilesDialog;
+    auto *bar = new TScrollBar(TRect(61, 2, 62, 15));
+    Insert(bar);
+    List = new TPairList(TRect(2, 2, 61, 15), bar, pairs, changed);
+    List->HelpCtx = hcFilesList;
+    Insert(List);
+    auto button = [this](Integer y, const char *title, Word command, Byte flags, Word helpCtx) {
+      auto *b = new TButton(TRect(63, y, 74, Integer(y + 2)), title, command, flags);
+      b->HelpCtx = helpCtx;
+      Insert(b);
+    };
+    button(2, "~N~ew", cmBInsertItem, bfNormal, hcFilesNew);
+    button(4, "~E~dit", cmBEditItem, bfNormal, hcFilesEdit);
+    button(6, "~D~el", cmBDeleteItem, bfNormal, hcFilesDel);
+    button(9, "O~K~", cmOK, bfDefault, 0);
+    button(11, "Cancel", cmCancel, bfNormal, 0);
+    button(13, "Help", cmHelp, bfNormal, 0);
+    List->Select();
+  }
+  TPairList *List;
+};
 } // namespace
+
+Word EditStringResourceFiles() {
+  TStringResFileList pairs;
+  for (const TStrResFilePair &p : StringResFiles.Pairs())
+    pairs.Insert(p);
+  bool changed = false;
+  Word result = ExecDialog(new TPairsDialog(pairs, changed), nullptr);
+  if (result == cmOK && changed) {
+    StringResFiles.Clear();
+    for (const TStrResFilePair &p : pairs.Pairs())
+      StringResFiles.Insert(p);
+    Project.StringResFilesChanged = true;
+  }
+  return result;
+}
 
 bool EditResourceString(TResourceStrings &entries, Integer index, Word &lastValue) {
   auto *d = new TResourceStringDialog(entries, index);

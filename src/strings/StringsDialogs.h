@@ -30,6 +30,13 @@ bool EditResourceString(TResourceStrings &entries, Integer index, Word &lastValu
 // Del and Load. Returns the closing command.
 Word RunStringsDialog(TResourceStrings &entries, bool &changed);
 
+// The "String resource files" dialog over the design's list: New asks for
+// a pair through SelectStringPairProc, Edit runs EditStringPair, Del asks
+// first. OK takes the edited list into StringResFiles (and marks it
+// changed when it is); Cancel leaves the list as it was. Returns the
+// closing command.
+Word EditStringResourceFiles();
+
 // Edit of a pair: its files read, the "Strings" dialog, and on OK with
 // changes both files written. True when they were written.
 bool EditStringPair(const TStrResFilePair &pair);

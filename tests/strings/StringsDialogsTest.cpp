@@ -3,6 +3,8 @@
 // Load through the pair hook, and the entries the entry dialog refuses
 // while it stays open.
 #include "strings/StringsDialogs.h"
+#include "application/Design.h"
+#include "application/Project.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -147,4 +149,38 @@ TEST_F(StringsDialogsTest, EditingAPairWritesItsFilesOnlyOnOKWithChanges) {
   EXPECT_TRUE(std::filesystem::exists(pair.ResourceFile));
   EXPECT_EQ(std::filesystem::file_size(pair.IdentifierFile), std::string("const\r\n  cs1 = 5;\r\n").size());
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(StringsDialogsTest, StringResourceFilesNewDelAndCancel) {
+  StartNewDesign();
+  StringResFiles.Insert({"/r/B.TVR", "/r/B.INC"});
+  SelectStringPairProc = [](TStrResFilePair &pair) {
+    pair = {"/r/A.TVR", "/r/A.INC"};
+    return true;
+  };
+  Driver.QueueCall([&] {
+    EXPECT_EQ(Top()->Title, "String resource files");
+    EXPECT_NE(Row(Desktop->Origin.Y + Top()->Origin.Y + 2).find("/r/B.TVR"), std::string::npos);
+  });
+  Driver.QueueKey(kbAltN);
+  Driver.QueueKey(kbAltN); // the same file again is refused
+  Driver.QueueCall([&] {
+    EXPECT_EQ(Messages(), std::vector<std::string>{"/r/A.TVR is in the list already."});
+    EXPECT_NE(Row(Desktop->Origin.Y + Top()->Origin.Y + 2).find("/r/A.TVR"), std::string::npos);
+  });
+  Driver.QueueKey(kbEsc);
+  EXPECT_EQ(EditStringResourceFiles(), cmCancel);
+  EXPECT_EQ(StringResFiles.Count(), 1);
+  EXPECT_FALSE(Project.StringResFilesChanged);
+
+  Messages().clear();
+  Driver.QueueKey(kbAltN);
+  Driver.QueueKey(kbDown); // "/r/B.TVR"
+  Driver.QueueKey(kbAltD);
+  Driver.QueueKey(kbAltK);
+  EXPECT_EQ(EditStringResourceFiles(), cmOK);
+  ASSERT_EQ(StringResFiles.Count(), 1);
+  EXPECT_EQ(StringResFiles.At(0).ResourceFile, "/r/A.TVR");
+  EXPECT_TRUE(Project.StringResFilesChanged);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Remove the selected item?"});
 }
