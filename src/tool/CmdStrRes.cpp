@@ -1,10 +1,12 @@
 // vexlo-tool strres: the string-resource file list of a design, changed as
 // the "String resource files" dialog's New and Del change it, then saved as
 // the designer's Save does.
-//   strres add UNIT RES IDENT   adds the pair (resource file, identifier file)
+//   strres add UNIT RES IDENT   adds the pair (resource file, identifier file),
+//                               both stored as full paths
 //   strres remove UNIT RES      removes the pair of that resource file
 //   strres list UNIT            prints the pairs, one "RES<TAB>IDENT" a line
 #include <cstdio>
+#include <filesystem>
 
 #include "application/Design.h"
 #include "application/Project.h"
@@ -43,10 +45,16 @@ static int runStrRes(const std::vector<std::string> &args) {
                   Cp437ToUtf8(pair.IdentifierFile).c_str());
     return ToolExitCode();
   }
-  std::string res = Utf8ToCp437(args[2]);
+  // Full paths, as the file dialogs give them: the save reads the files
+  // from whatever directory it runs in.
+  auto full = [](const std::string &path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return Utf8ToCp437(ec ? path : p.lexically_normal().string());
+  };
+  std::string res = full(args[2]);
   if (verb == "add") {
-    if (!StringResFiles.Insert({res, Utf8ToCp437(args[3])}))
-      return fail("the list holds " + res + " already.");
+    if (!StringResFiles.Insert({res, full(args[3])})) return fail("the list holds " + res + " already.");
   } else {
     Integer index = StringResFiles.IndexOf(res);
     if (index < 0) return fail("the list holds no " + res + ".");
