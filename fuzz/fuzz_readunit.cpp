@@ -17,6 +17,7 @@ static void Quiet(const std::string &, Word) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const std::string file = "/tmp/vexlo-fuzz-readunit-" + std::to_string(::getpid()) + ".PAS";
+  InstallDesignHooks();
   ShowError = ShowWarning = ShowMessage = Quiet;
   AskYesNo = [](const std::string &, Word) -> Word { return cmNoAnswer; };
   if (std::FILE *f = std::fopen(file.c_str(), "wb")) {

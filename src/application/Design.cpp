@@ -8,10 +8,6 @@
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
-void (*ToDesignProc)() = nullptr;
-void (*ToDesignerProc)() = nullptr;
-void (*SetApplicationCommandsProc)(bool enable) = nullptr;
-
 namespace {
 bool Modified = false;
 ThcCollection *OwnHelpCtxs = nullptr;
@@ -30,6 +26,20 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 
 void RegisterDesignKinds() { RegisterMenuKinds(); }
 
+void InstallDesignHooks() {
+  RegisterDesignKinds();
+  DesignHooks.StartNewDesign = StartNewDesign;
+  DesignHooks.SwitchEditorOption = SwitchEditorOption;
+  DesignHooks.SwitchTVToysOption = SwitchTVToysOption;
+  DesignHooks.SetModified = SetDesignModified;
+  DesignHooks.ReadApplicationStage = [](Byte stage) {
+    if (DesignedApp) DesignedApp->ReadStage(stage);
+  };
+  DesignHooks.WriteApplicationStage = [](TCodeWriter &out, Byte stage) {
+    if (DesignedApp) DesignedApp->WriteStage(out, stage);
+  };
+}
+
 void DisposeDesign() {
   delete DesignedApp;
   DesignedApp = nullptr;
@@ -40,7 +50,7 @@ void DisposeDesign() {
 }
 
 void StartNewDesign() {
-  RegisterDesignKinds();
+  InstallDesignHooks();
   DisposeDesign();
   Project.Clear();
   NewObjectModel();

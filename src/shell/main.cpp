@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "application/Design.h"
 #include "shell/Options.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
@@ -61,9 +62,12 @@ int main(int argc, char **argv) {
   // 10. Mouse auto-repeat after 3 ticks.
   RepeatDelay = 3;
 
-  // 11. Slot: register the object kinds in ObjectHooks, in this order:
+  // 11. The object kinds in ObjectHooks (in this order as they come:
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
-  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox.
+  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox)
+  //     and the hooks through which the source reader and writer reach the
+  //     design as a whole.
+  InstallDesignHooks();
 
   // 12. Slot: create the application object TDesignerApp.
   // 13. Slot: the desktop's help context := 10.

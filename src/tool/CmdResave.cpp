@@ -16,6 +16,7 @@ static int runResave(const std::vector<std::string> &args) {
     return 2;
   }
   InstallToolReports();
+  InstallDesignHooks();
   if (!ReadVxlCodeFile(DefaultExt(args[0], ".PAS"))) return 1;
   if (!SaveDesign(Project.FileName)) return 1;
   return ToolExitCode();
