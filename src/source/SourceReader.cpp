@@ -159,6 +159,8 @@ void Walk() {
       case drError:
         ResetScanner();
         break;
+      case drNoNumber:
+        break;
       case drNoWord:
         ShowError("Unexpected input when parsing VxlDirective at line " + LineNo(ScanLineNo) +
                       " -- ReadVxlCodeFile --",
@@ -366,8 +368,16 @@ TDirectiveCode ReadDirective(Byte &kind, Word &id) {
       ShowError("Unknown Turbo Visiontype '" + word + "'.", 0);
       return drError;
     }
-    if (NextToken() != tkInteger) {
+    // The number stands on the marker's own line: a closing marker carries
+    // none, and the next line's marker is not its number.
+    LongInt kindLine = ScanLineNo;
+    Integer t2 = NextToken();
+    if (t2 != tkInteger || ScanLineNo != kindLine) {
       ShowError("Number expected after tvXXXX directive.", 0);
+      if (ScanLineNo != kindLine && t2 != tkEndOfInput) {
+        PushBackToken();
+        return drNoNumber;
+      }
       return drError;
     }
     kind = it->Kind;
@@ -553,10 +563,11 @@ static void ReadHandleEventBody(Word owner) {
     }
     Byte kind = 0;
     Word id = 0;
-    if (ReadDirective(kind, id) != drObject) {
+    TDirectiveCode code = ReadDirective(kind, id);
+    if (code != drObject) {
       ShowError("Source code corrupt? TurboVision directive expected at line " + LineNo(ScanLineNo - 1) + ".",
                 0);
-      ResetScanner();
+      if (code != drNoNumber) ResetScanner();
       continue;
     }
     ObjCollection->ReadObject(SubProcCode, id, kind);
