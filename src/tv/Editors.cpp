@@ -939,6 +939,11 @@ void TEditor::HandleEvent(TEvent &event) {
     break;
   case evKeyDown: {
     Byte c = event.CharCode;
+    if (event.KeyCode == kbCtrlEnter) {
+      // A line end without indent: pasted text brings its own.
+      if (InsertText(LineBreak, false)) UndoOpen = true;
+      break;
+    }
     if (c == 9 || (c >= 32 && event.KeyCode != kbBack && event.KeyCode != kbCtrlBack &&
                    (event.ShiftState & (kbCtrlShift | kbAltShift)) == 0)) {
       if (Overwrite && !HasSelection() && CurPtr < LineEnd(CurPtr)) SelEnd = NextChar(CurPtr);

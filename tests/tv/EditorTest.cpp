@@ -129,6 +129,7 @@ TEST_F(EditorTest, KeysEditTheText) {
       {"Enter splits with CR LF", "abcd", {{kbRight}, {kbRight}, {kbEnter}}, "ab\r\ncd", 1, 0},
       {"LF texts keep LF", "ab\ncd", {{kbEnd}, {kbEnter}}, "ab\n\ncd", 1, 0},
       {"auto-indent copies the blanks", "  ab", {{kbEnd}, {kbEnter}, {'x'}}, "  ab\r\n  x", 1, 3},
+      {"a pasted line end keeps no indent", "  ab", {{kbEnd}, {kbCtrlEnter}, {'x'}}, "  ab\r\nx", 1, 1},
       {"Ctrl+O turns auto-indent off", "  ab", {{kbEnd}, {kbCtrlO}, {kbEnter}, {'x'}}, "  ab\r\nx", 1, 1},
       {"Backspace joins lines", "ab\r\ncd", {{kbDown}, {kbBack}}, "abcd", 0, 2},
       {"Del at the line end joins", "ab\r\ncd", {{kbEnd}, {kbDel}}, "abcd", 0, 2},

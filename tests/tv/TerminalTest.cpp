@@ -316,3 +316,21 @@ TEST(TerminalInputTest, HeldButtonRepeats) {
   EXPECT_EQ(in.Due(5000), -1);
 }
 } // namespace
+
+// Pasted text is typed text: control keys inside it do nothing, a line end
+// is Ctrl+Enter, UTF-8 becomes code page 437, and the end mark may come in
+// a later read.
+TEST(TerminalInputTest, BracketedPasteArrivesAsText) {
+  TTerminalInput in;
+  in.Feed("x\x1b[200~a\x11\x0b\tb\r\nc\xc3\xa9\x1b[20", 0);
+  auto ev = Drain(in, 0);
+  std::vector<Word> keys;
+  for (const TEvent &e : ev)
+    keys.push_back(e.KeyCode);
+  EXPECT_EQ(keys, (std::vector<Word>{'x', 'a', 0x0009, 'b', kbCtrlEnter, 'c', 0x82}));
+  EXPECT_TRUE(Drain(in, 5000).empty()) << "a part of the end mark waits, even after the Esc delay";
+  in.Feed("1~\x11", 6000);
+  ev = Drain(in, 6000);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].KeyCode, kbCtrlQ) << "after the paste, keys are keys again";
+}

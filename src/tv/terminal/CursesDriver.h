@@ -26,6 +26,7 @@ public:
   bool TakeResize(TPoint &size) override;
   Byte GetShiftState() override { return In.ShiftState(); }
   void SetTitle(const std::string &title) override;
+  void SetSystemClipboard(const std::string &text) override;
   TColorMode GetColorMode() override { return Mode; }
   void SetColorMode(TColorMode mode) override;
 
