@@ -68,6 +68,9 @@ TEST_F(HelpViewerManual, EveryTopicShows) {
       shown += l + "\r";
       // Wrapped text fits the viewer unless one word is longer.
       bool asWritten = std::find(preformatted.begin(), preformatted.end(), l) != preformatted.end();
+      // A heading's underline stands on a line of its own.
+      if (l.find("===") != std::string::npos)
+        EXPECT_EQ(l.find_first_not_of(" ="), std::string::npos) << ctx << ": " << l;
       if (!asWritten && l.size() > size_t(v->Size.X)) EXPECT_EQ(Words(l).size(), 1u) << ctx << ": " << l;
     }
     EXPECT_EQ(Words(shown), Words(all)) << ctx;
