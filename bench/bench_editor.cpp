@@ -31,7 +31,8 @@ const std::string &TenMegabyteFile() {
     text.reserve(10u << 20);
     for (long i = 0; text.size() < (10u << 20); ++i) {
       text += std::string(size_t(i % 7) * 2, ' ');
-      text += "Line " + std::to_string(i) + ": R.Assign(" + std::to_string(i % 80) + ", 2, 40, 3); { comment }";
+      text +=
+          "Line " + std::to_string(i) + ": R.Assign(" + std::to_string(i % 80) + ", 2, 40, 3); { comment }";
       text += std::string(size_t(i % 23), '.');
       text += "\r\n";
     }
