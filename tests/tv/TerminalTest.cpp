@@ -334,3 +334,20 @@ TEST(TerminalInputTest, BracketedPasteArrivesAsText) {
   ASSERT_EQ(ev.size(), 1u);
   EXPECT_EQ(ev[0].KeyCode, kbCtrlQ) << "after the paste, keys are keys again";
 }
+
+#include "tv/terminal/CursesDriver.h"
+
+TEST(TerminalOutputTest, ClipboardSequenceIsBase64OfUtf8) {
+  struct Case {
+    std::string text, encoded;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a", "YQ=="},
+      {"ab", "YWI="},
+      {"abc", "YWJj"},
+      {"\x82t\xE9", "w6l0zpg="}, // é t Θ from code page 437
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ClipboardSequence(c.text), "\x1b]52;c;" + c.encoded + "\x07") << c.encoded;
+}

@@ -508,14 +508,9 @@ void TCursesDriver::SetTitle(const std::string &title) {
   WriteRaw(s);
 }
 
-// OSC 52: terminals that take it put the text on the system clipboard;
-// the others ignore the sequence. Very large texts are not sent.
-void TCursesDriver::SetSystemClipboard(const std::string &text) {
-  SystemClipboard = text;
-  if (!IsOpen) return;
+std::string ClipboardSequence(const std::string &text) {
   static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string utf8 = Cp437ToUtf8(text);
-  if (utf8.size() > 100000) return;
   std::string s = "\x1b]52;c;";
   for (size_t i = 0; i < utf8.size(); i += 3) {
     unsigned v = unsigned(static_cast<unsigned char>(utf8[i])) << 16;
@@ -527,7 +522,14 @@ void TCursesDriver::SetSystemClipboard(const std::string &text) {
     s += i + 2 < utf8.size() ? Digits[v & 63] : '=';
   }
   s += "\x07";
-  WriteRaw(s);
+  return s;
+}
+
+// OSC 52: terminals that take it put the text on the system clipboard;
+// the others ignore the sequence. Very large texts are not sent.
+void TCursesDriver::SetSystemClipboard(const std::string &text) {
+  SystemClipboard = text;
+  if (IsOpen && text.size() < 100000) WriteRaw(ClipboardSequence(text));
 }
 
 void TCursesDriver::Suspend() {

@@ -8,6 +8,10 @@
 #include "tv/terminal/ScreenDriver.h"
 #include "tv/terminal/TerminalInput.h"
 
+// The OSC 52 sequence that hands a text (code page 437) to the terminal's
+// clipboard: the text as UTF-8 in base64.
+std::string ClipboardSequence(const std::string &text);
+
 class TCursesDriver : public TScreenDriver {
 public:
   TCursesDriver();
