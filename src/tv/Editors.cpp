@@ -964,8 +964,10 @@ void TEditor::HandleEvent(TEvent &event) {
     case cmSearchAgain:
       DoSearchReplace();
       break;
+    // A block operation ends the Ctrl+K B selecting.
     case cmCut:
       if (IsClipboard()) return;
+      Selecting = false;
       ClipCut();
       break;
     case cmCopy:
@@ -975,12 +977,15 @@ void TEditor::HandleEvent(TEvent &event) {
       break;
     case cmPaste:
       if (IsClipboard()) return;
+      Selecting = false;
       ClipPaste();
       break;
     case cmUndo:
+      Selecting = false;
       Undo();
       break;
     case cmClear:
+      Selecting = false;
       DeleteSelect();
       break;
     default:
