@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorsGallery.h"
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
@@ -164,6 +165,7 @@ public:
                                                                    hcOptions)))))),
                                NewSubMenu("~H~elp", hcHelp,
                                           NewMenu(NewItem("~A~bout...", "", 0, cmAbout, hcHelp)))))))));
+    AddEditorsMenu(MenuBar->Menu, "~D~ialogs");
   }
 
   void InitStatusLine() override {
@@ -172,7 +174,7 @@ public:
     StatusLine = new TGalleryStatusLine(
         r,
         NewStatusDef(0, 0xFFFF,
-                     NewStatusKey("~F1~ Help", kbF1, cmAbout,
+                     NewStatusKey("~F1~ Help", kbF1, cmHelp,
                                   NewStatusKey("~F2~ Controls", kbF2, cmControls,
                                                NewStatusKey("~F4~ New", kbF4, cmNewWindow,
                                                             NewStatusKey("~F10~ Menu", kbF10, cmMenu,
@@ -273,6 +275,7 @@ public:
   void HandleEvent(TEvent &event) override {
     TApplication::HandleEvent(event);
     if (event.What != evCommand) return;
+    if (EditorsGalleryCommand(event.Command)) return ClearEvent(event);
     switch (event.Command) {
     case cmNewWindow:
       NewWindow();
@@ -340,6 +343,7 @@ int main() {
   {
     TGalleryApp app;
     app.InitViews();
+    InitEditorsGallery();
     for (int i = 0; i < 3; ++i)
       app.NewWindow();
     app.Run();

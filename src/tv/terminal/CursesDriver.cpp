@@ -32,8 +32,9 @@ volatile sig_atomic_t CtrlCFlag = 0;
 struct termios SavedTermios;
 bool HaveSavedTermios = false;
 
-const char MouseOnSeq[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-const char MouseOffSeq[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Mouse reports and bracketed paste go on and off together.
+const char MouseOnSeq[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+const char MouseOffSeq[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 void Wake() {
   if (WakePipe[1] >= 0) {
@@ -519,6 +520,30 @@ void TCursesDriver::SetTitle(const std::string &title) {
     if ((unsigned char)c >= 0x20 || (c & 0x80)) s.push_back(c);
   s += "\x07";
   WriteRaw(s);
+}
+
+std::string ClipboardSequence(const std::string &text) {
+  static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string utf8 = Cp437ToUtf8(text);
+  std::string s = "\x1b]52;c;";
+  for (size_t i = 0; i < utf8.size(); i += 3) {
+    unsigned v = unsigned(static_cast<unsigned char>(utf8[i])) << 16;
+    if (i + 1 < utf8.size()) v |= unsigned(static_cast<unsigned char>(utf8[i + 1])) << 8;
+    if (i + 2 < utf8.size()) v |= unsigned(static_cast<unsigned char>(utf8[i + 2]));
+    s += Digits[(v >> 18) & 63];
+    s += Digits[(v >> 12) & 63];
+    s += i + 1 < utf8.size() ? Digits[(v >> 6) & 63] : '=';
+    s += i + 2 < utf8.size() ? Digits[v & 63] : '=';
+  }
+  s += "\x07";
+  return s;
+}
+
+// OSC 52: terminals that take it put the text on the system clipboard;
+// the others ignore the sequence. Very large texts are not sent.
+void TCursesDriver::SetSystemClipboard(const std::string &text) {
+  SystemClipboard = text;
+  if (IsOpen && text.size() < 100000) WriteRaw(ClipboardSequence(text));
 }
 
 void TCursesDriver::Suspend() {
