@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/RealValidator.h"
+#include "tv/Real48.h"
 
 namespace {
 
