@@ -149,6 +149,8 @@ void bxEditLine::FillPlaceholders(const std::string &chars) {
 
 std::string bxEditLine::GetText() const {
   if (!Masked) return (EditFlags & dfTrim) ? TrimBlanks(Data) : Data;
+  // Nothing typed is no text: the literals alone are not data.
+  if (IsEmpty()) return std::string();
   std::string s = Data;
   if (EditFlags & (dfRJustify | dfLJustify)) {
     std::string typed;

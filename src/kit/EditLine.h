@@ -11,7 +11,8 @@
 //   a  a letter or digit          u  a letter or digit, upper case
 // Typing overwrites and moves to the next placeholder; Backspace, Del and
 // Ctrl+Y blank placeholders; the arrows, Home and End move between them.
-// The data is the whole text as shown (mask length, literals included).
+// The data is the whole text as shown (mask length, literals included),
+// or the empty text when no placeholder holds a character.
 //
 // The numeric lines (bxByteEdit, bxIntegerEdit, bxLongEdit, bxRealEdit)
 // take their characters from the classes of their mask's placeholders

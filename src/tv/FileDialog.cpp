@@ -473,6 +473,9 @@ bool TFileDialog::CheckName(const std::string &text, std::string &path) {
     ReadDirectory();
     FileName->Data = WildCard;
     FileName->SelectAll(FileName->GetState(sfSelected));
+    // A list with the focus shows its entry in the name line again.
+    for (TFileList *list : {FileList, DirList})
+      if (list && list->GetState(sfSelected) && list->Range > 0) list->FocusItem(list->Focused);
   };
   struct stat st;
   if (HasWildcards(name)) {
@@ -511,10 +514,7 @@ bool TFileDialog::Valid(Word command) {
   if (!FileName) return true;
   Accepted.clear();
   std::string path;
-  if (!CheckName(FileName->Data, path)) {
-    if (FileList && FileList->GetState(sfSelected) && FileList->Range > 0) FileList->FocusItem(0);
-    return false;
-  }
+  if (!CheckName(FileName->Data, path)) return false;
   Accepted = path;
   return true;
 }

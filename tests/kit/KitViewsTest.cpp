@@ -77,6 +77,7 @@ TEST_F(KitTest, MaskedEditLineTable) {
       {"trimmed data", "XXXXX", dfTrim, {' ', 'a', 'b'}, " ab  ", "ab"},
       {"right justified", "99999", dfRJustify, {'4', '2'}, "42   ", "   42"},
       {"left justified and trimmed", "XXXX", dfLJustify | dfTrim, {' ', ' ', 'q'}, "  q ", "q"},
+      {"nothing typed gives no text", "(999) 999", 0, {'x'}, "(   )    ", ""},
   };
   for (const auto &c : cases) {
     auto *d = new TDialog(TRect(0, 0, 40, 8), "E");
