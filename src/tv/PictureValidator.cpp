@@ -5,11 +5,12 @@
 // The picture is parsed into a small tree, then compiled into a graph of
 // states: a state either takes one character (of a class, or a literal),
 // branches to its successors in order of preference, or accepts. Matching
-// walks the graph with the input position, remembering the best outcome of
-// every (state, position) pair, so even a 255-character input against a
-// picture full of repetitions is checked in time proportional to their
-// product, and the first alternative that completes the picture decides
-// how the text is changed.
+// follows every alternative at once, keeping the set of states the input
+// so far can be in, so even a 255-character input against a picture full
+// of repetitions is checked in time proportional to input length times
+// picture size, never by backtracking. A typed character is shown as the
+// most preferred state that takes it shows it; a literal is filled in only
+// when every live alternative expects that same literal next.
 
 namespace {
 
@@ -106,7 +107,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-enum Outcome : uint8_t { oComplete = 0, oIncomplete = 1, oError = 2, oUnknown = 3, oBusy = 4 };
+enum Outcome : uint8_t { oComplete, oIncomplete, oError };
 
 } // namespace
 
@@ -221,102 +222,92 @@ struct TPXPictureValidator::Program {
     return (s.Ch == '&' || s.Ch == '!') ? Upper(c) : c;
   }
 
-  // One matching run.
-  struct Run {
-    const Program &Prog;
-    const std::string &In;
-    bool Fill;
-    size_t Width;
-    std::vector<uint8_t> Memo;
-    // The step chosen at (state, position): the taking state, and whether
-    // it was filled in rather than typed; -1 for none.
-    std::vector<int> Choice;
-    std::vector<uint8_t> Filled;
-
-    Run(const Program &p, const std::string &in, bool fill)
-        : Prog(p), In(in), Fill(fill), Width(in.size() + 1), Memo(p.States.size() * Width, oUnknown),
-          Choice(p.States.size() * Width, -1), Filled(p.States.size() * Width, 0) {}
-
-    // The literal that alone can come next from state s, or -1.
-    int OnlyLiteral(int s) const {
-      const Closure &c = Prog.Closures[size_t(s)];
-      if (c.Takes.size() != 1 || c.Accepts) return -1;
-      return Prog.States[size_t(c.Takes[0])].IsLiteral ? c.Takes[0] : -1;
-    }
-
-    uint8_t Eval(int s, size_t pos) {
-      size_t key = size_t(s) * Width + pos;
-      uint8_t &memo = Memo[key];
-      if (memo == oBusy) return oError; // a fill that goes round in a loop
-      if (memo != oUnknown) return memo;
-      memo = oBusy;
-      const Closure &c = Prog.Closures[size_t(s)];
-      uint8_t best = oError;
-      int choice = -1;
-      bool filled = false;
-      if (pos == In.size()) {
-        int lit = Fill ? OnlyLiteral(s) : -1;
-        if (c.Accepts) {
-          best = oComplete;
-        } else if (lit >= 0) {
-          uint8_t r = Eval(Prog.States[size_t(lit)].Next[0], pos);
-          best = r == oError ? oIncomplete : r;
-          if (r != oError) {
-            choice = lit;
-            filled = true;
-          }
-        } else if (!c.Takes.empty()) {
-          best = oIncomplete;
-        }
-      } else {
-        for (int t : c.Takes) {
-          const State &st = Prog.States[size_t(t)];
-          if (!Takes(st, In[pos])) continue;
-          uint8_t r = Eval(st.Next[0], pos + 1);
-          if (r < best) {
-            best = r;
-            choice = t;
-          }
-          if (best == oComplete) break;
-        }
-        if (best == oError && Fill) {
-          int lit = OnlyLiteral(s);
-          if (lit >= 0) {
-            uint8_t r = Eval(Prog.States[size_t(lit)].Next[0], pos);
-            if (r != oError) {
-              best = r;
-              choice = lit;
-              filled = true;
-            }
-          }
-        }
-      }
-      Memo[key] = best;
-      Choice[key] = choice;
-      Filled[key] = filled;
-      return best;
-    }
-
-    std::string Output() const {
-      std::string out;
-      int s = Prog.Start;
-      size_t pos = 0;
-      for (;;) {
-        size_t key = size_t(s) * Width + pos;
-        int t = Choice[key];
-        if (t < 0) break;
-        const State &st = Prog.States[size_t(t)];
-        if (Filled[key]) {
-          out += st.Ch;
-        } else {
-          out += Shown(st, In[pos]);
-          ++pos;
-        }
-        s = st.Next[0];
-      }
-      return out;
-    }
+  // The states a run can be in, in order of preference, and whether the
+  // picture can end there.
+  struct StateSet {
+    std::vector<int> Takes;
+    bool Accepts = false;
   };
+
+  // Adds the closure of state s to set (skipping states already in it).
+  void AddClosure(StateSet &set, int s, std::vector<unsigned> &mark, unsigned gen) const {
+    const Closure &c = Closures[size_t(s)];
+    set.Accepts = set.Accepts || c.Accepts;
+    for (int t : c.Takes)
+      if (mark[size_t(t)] != gen) {
+        mark[size_t(t)] = gen;
+        set.Takes.push_back(t);
+      }
+  }
+
+  // The one literal every state of the set expects next (any letter
+  // case), or 0 when they differ, one expects something else, or the
+  // picture may end here: only then is a fill certain.
+  char OnlyLiteral(const StateSet &set) const {
+    if (set.Accepts || set.Takes.empty()) return 0;
+    char lit = 0;
+    for (int t : set.Takes) {
+      const State &st = States[size_t(t)];
+      if (!st.IsLiteral) return 0;
+      if (lit == 0)
+        lit = st.Ch;
+      else if (Upper(lit) != Upper(st.Ch))
+        return 0;
+    }
+    return lit;
+  }
+
+  // Runs the input through the graph, all alternatives at once.
+  uint8_t Match(std::string &input, bool fill) const {
+    std::vector<unsigned> mark(States.size(), 0);
+    unsigned gen = 1;
+    StateSet cur;
+    AddClosure(cur, Start, mark, gen);
+    std::string out;
+    auto step = [&](char c, bool literalFill) {
+      StateSet next;
+      ++gen;
+      char shown = 0;
+      for (int t : cur.Takes) {
+        const State &st = States[size_t(t)];
+        if (literalFill ? !st.IsLiteral : !Takes(st, c)) continue;
+        if (shown == 0) shown = literalFill ? st.Ch : Shown(st, c);
+        AddClosure(next, st.Next[0], mark, gen);
+      }
+      if (shown != 0) out += shown;
+      cur = std::move(next);
+    };
+    // Each fill moves a state forward without input; a picture has fewer
+    // literals in a row than states, which bounds a run of fills.
+    auto fillLiterals = [&] {
+      for (size_t n = 0; n <= States.size(); ++n) {
+        char lit = OnlyLiteral(cur);
+        if (lit == 0) return;
+        step(lit, true);
+      }
+    };
+    for (char c : input) {
+      bool takes = false;
+      for (int t : cur.Takes)
+        if (Takes(States[size_t(t)], c)) {
+          takes = true;
+          break;
+        }
+      if (!takes && fill) {
+        fillLiterals();
+        for (int t : cur.Takes)
+          if (Takes(States[size_t(t)], c)) {
+            takes = true;
+            break;
+          }
+      }
+      if (!takes) return oError;
+      step(c, false);
+    }
+    if (fill) fillLiterals();
+    input = out;
+    return cur.Accepts ? oComplete : oIncomplete;
+  }
 };
 
 TPXPictureValidator::TPXPictureValidator(const std::string &pic, bool autoFill) : Pic(pic) {
@@ -347,10 +338,10 @@ void TPXPictureValidator::Error() { ReportError("Input does not conform to pictu
 TPicResult TPXPictureValidator::Picture(std::string &input, bool autoFill) {
   if (!Compiled) return prSyntax;
   if (input.empty()) return prEmpty;
-  Program::Run run(*Compiled, input, autoFill);
-  uint8_t r = run.Eval(Compiled->Start, 0);
+  std::string s = input;
+  uint8_t r = Compiled->Match(s, autoFill);
   if (r == oError) return prError;
-  input = run.Output();
+  input = s;
   return r == oComplete ? prComplete : prIncomplete;
 }
 

@@ -118,6 +118,11 @@ TEST_F(FileDialogTest, ListsFilesThenDirectoriesAndTheInfoPane) {
     EXPECT_EQ(d->InfoPane->Entry.Name, "b.pas");
     EXPECT_EQ(d->InfoPane->Entry.Size, 1u);
   });
+  // A letter jumps to the next entry that begins with it.
+  Driver.QueueKey('z');
+  Driver.QueueCall([&] { EXPECT_EQ(d->FileName->Data, "Zdir/*.PAS"); });
+  Driver.QueueKey('A');
+  Driver.QueueCall([&] { EXPECT_EQ(d->FileName->Data, "A.PAS"); });
   Driver.QueueKey(kbEsc);
   EXPECT_EQ(Run(d), cmCancel);
   delete d;

@@ -75,6 +75,8 @@ TEST(PictureValidator, GrammarTable) {
       // auto-fill adds the literals that must come next
       {"{Red,Green,Blue}", true, "g", prComplete, "Green"},
       {"{Red,Green,Blue}", true, "b", prComplete, "Blue"},
+      {"{Red,Rose}", true, "r", prIncomplete, "R"},
+      {"{Red,Rose}", true, "ro", prComplete, "Rose"},
       {"(###) ###-####", true, "5", prIncomplete, "(5"},
       {"(###) ###-####", true, "555", prIncomplete, "(555) "},
       {"(###) ###-####", true, "5551234567", prComplete, "(555) 123-4567"},
