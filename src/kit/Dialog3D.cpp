@@ -93,9 +93,10 @@ const TPalette *Tbx3DDialog::GetPalette() const { return &cpbx3DDialog; }
 
 // --- Button --------------------------------------------------------------------
 
-const TPalette *Tbx3DButton::GetPalette() const { return &cpbx3DButton; }
+const TPalette *Tbx3DButton::GetPalette() const { return Is3D ? &cpbx3DButton : &cpButton; }
 
 void Tbx3DButton::DrawState(bool down) {
+  if (!Is3D) return TButton::DrawState(down);
   Word color;
   if (State & sfDisabled)
     color = GetColor(0x0404);
@@ -150,12 +151,13 @@ TRect Grown(TRect r) {
 }
 } // namespace
 
-Tbx3DHistory::Tbx3DHistory(const TRect &bounds, TInputLine *link, Word historyId)
-    : THistory(Grown(bounds), link, historyId) {}
+Tbx3DHistory::Tbx3DHistory(const TRect &bounds, TInputLine *link, Word historyId, bool grow)
+    : THistory(grow ? Grown(bounds) : bounds, link, historyId) {}
 
-const TPalette *Tbx3DHistory::GetPalette() const { return &cpbx3DHistory; }
+const TPalette *Tbx3DHistory::GetPalette() const { return Is3D ? &cpbx3DHistory : &cpHistory; }
 
 void Tbx3DHistory::Draw() {
+  if (!Is3D) return THistory::Draw();
   Byte arrow = Byte(GetColor(1)), light = Byte(GetColor(2)), dark = Byte(GetColor(3));
   TDrawBuffer b;
   int mid = Size.Y / 2;

@@ -43,18 +43,23 @@ public:
   void Insert(TView *p) { InsertFramed(this, p); }
 };
 
+// Is3D off draws and colours it as a plain TButton, for views that switch
+// their look with their dialog.
 class Tbx3DButton : public TButton {
 public:
   using TButton::TButton;
+  bool Is3D = true;
   void DrawState(bool down) override;
   const TPalette *GetPalette() const override;
 };
 
-// Made from the one-row bounds an input line's history has; it grows one
-// row up and one down.
+// Made from the one-row bounds an input line's history has, it grows one
+// row up and one down (unless grow is false: bounds taken as they are).
+// Is3D off draws and colours it as a plain THistory.
 class Tbx3DHistory : public THistory {
 public:
-  Tbx3DHistory(const TRect &bounds, TInputLine *link, Word historyId);
+  Tbx3DHistory(const TRect &bounds, TInputLine *link, Word historyId, bool grow = true);
+  bool Is3D = true;
   void Draw() override;
   const TPalette *GetPalette() const override;
 };

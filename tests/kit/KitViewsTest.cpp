@@ -38,7 +38,8 @@ TEST_F(KitTest, ThreeDButtonAndHistoryDrawAndWork) {
   auto *h = new Tbx3DHistory(TRect(21, 2, 24, 3), line, 7);
   d->Insert(h);
   EXPECT_EQ(h->GetBounds(), TRect(21, 1, 24, 4)) << "one row grown each way";
-  d->Insert(new Tbx3DButton(TRect(2, 6, 14, 9), "O~K~", cmOK, bfDefault));
+  auto *ok = new Tbx3DButton(TRect(2, 6, 14, 9), "O~K~", cmOK, bfDefault);
+  d->Insert(ok);
   d->SelectNext(false);
   Driver.QueueCall([&] {
     // The dialog's top left is screen (0, 1); the button spans rows 7..9.
@@ -50,6 +51,15 @@ TEST_F(KitTest, ThreeDButtonAndHistoryDrawAndWork) {
     for (int y = 1; y < 13; ++y)
       for (int x = 0; x < 40; ++x)
         ASSERT_NE(ScreenAttr(x, y), ErrorAttr) << x << "," << y;
+  });
+  Driver.QueueCall([&] {
+    // Switched to the plain look, the button draws with its shadow.
+    ok->Is3D = false;
+    ok->DrawView();
+    EXPECT_NE(Row(7, 2, 12).find("OK"), std::string::npos);
+    EXPECT_EQ(Row(9, 3, 11), std::string(11, '\xDF'));
+    ok->Is3D = true;
+    ok->DrawView();
   });
   Driver.QueueText("abc");
   Driver.QueueClick(4, 8); // the 3D button
