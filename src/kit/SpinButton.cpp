@@ -18,6 +18,11 @@ char FirstChar(const std::string &s) {
 
 TSpinButton::TSpinButton(const TRect &bounds, TSItem *strings) : TCluster(bounds, strings) {}
 
+TSpinButton::TSpinButton(const TRect &bounds, const std::vector<std::string> &strings)
+    : TCluster(bounds, nullptr) {
+  Strings = strings;
+}
+
 void TSpinButton::SetItem(int item) {
   int n = int(Strings.size());
   if (n == 0) return;

@@ -13,6 +13,8 @@ class TSpinButton : public TCluster {
 public:
   // Takes the texts from the chain and disposes it.
   TSpinButton(const TRect &bounds, TSItem *strings);
+  // The same from a list of texts.
+  TSpinButton(const TRect &bounds, const std::vector<std::string> &strings);
 
   void Draw() override;
   void HandleEvent(TEvent &event) override;

@@ -280,10 +280,12 @@ TEST_F(KitTest, SpinButtonCyclesOneItem) {
     EXPECT_EQ(v, c.value) << c.name;
     delete d;
   }
-  TSpinButton s(TRect(0, 0, 10, 1), NewSItem("One", NewSItem("Two", nullptr)));
-  Word two = 1;
+  TSpinButton s(TRect(0, 0, 10, 1), std::vector<std::string>{"One", "Two"});
+  Word two = 1, far = 7;
   s.SetData(&two);
   EXPECT_EQ(s.Sel, 1);
+  s.SetData(&far);
+  EXPECT_EQ(s.Value, 1) << "a value past the last item shows the last";
 }
 
 } // namespace
