@@ -292,6 +292,12 @@ TEST_F(ChDirDialogTest, ChdirRevertAndOK) {
   });
   Driver.QueueKey(kbAltR);
   Driver.QueueCall([&] { EXPECT_EQ(d->DirList->Dir, Root); });
+  // Space on a line of the tree shows that directory, as Chdir does.
+  Driver.QueueKey(kbAltT);
+  Driver.QueueKey(kbEnd);
+  Driver.QueueKey(' ');
+  Driver.QueueCall([&] { EXPECT_EQ(d->DirList->Dir, Root + "Zdir/"); });
+  Driver.QueueKey(kbAltR);
   // A typed name that is no directory is refused with a message.
   Driver.QueueKey(kbAltN);
   Driver.QueueKey(kbCtrlY);
