@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EditorsGallery.h"
+#include "gallery/KitGallery.h"
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
@@ -78,7 +79,7 @@ public:
     case hcGalleryDialog:
       return "Tab moves between controls, Enter presses the default button";
     default:
-      return std::string();
+      return KitGalleryHint(helpCtx);
     }
   }
 };
@@ -166,6 +167,7 @@ public:
                                NewSubMenu("~H~elp", hcHelp,
                                           NewMenu(NewItem("~A~bout...", "", 0, cmAbout, hcHelp)))))))));
     AddEditorsMenu(MenuBar->Menu, "~D~ialogs");
+    AddKitGalleryMenu(MenuBar);
   }
 
   void InitStatusLine() override {
@@ -330,7 +332,7 @@ public:
                      nullptr, mfInformation | mfOKButton, 0);
       break;
     default:
-      return;
+      if (!KitGalleryCommand(event.Command)) return;
     }
     ClearEvent(event);
   }
