@@ -2,6 +2,7 @@
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
+#include "application/StringResFiles.h"
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
@@ -43,6 +44,8 @@ void StartNewDesign() {
   RegisterDesignKinds();
   DisposeDesign();
   Project.Clear();
+  StringResFiles.Clear();
+  LanguageStrings.reset();
   NewObjectModel();
   ResetCommands();
   HistoryIDs.Reset();
