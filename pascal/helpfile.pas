@@ -122,6 +122,7 @@ type
   THelpWindow = object(TWindow)
     constructor Init(HFile: PHelpFile; Context: Word);
     function GetPalette: PPalette; virtual;
+    procedure HandleEvent(var Event: TEvent); virtual;
   end;
 
 const
@@ -683,6 +684,20 @@ const
   P: string[Length(CHelpWindow)] = CHelpWindow;
 begin
   GetPalette := @P;
+end;
+
+{ Run modally, the window ends with Esc and with its close icon. }
+procedure THelpWindow.HandleEvent(var Event: TEvent);
+begin
+  if State and sfModal <> 0 then
+    if ((Event.What = evKeyDown) and (Event.KeyCode = kbEsc)) or
+      ((Event.What = evCommand) and ((Event.Command = cmClose) or (Event.Command = cmCancel))) then
+    begin
+      EndModal(cmCancel);
+      ClearEvent(Event);
+      Exit;
+    end;
+  inherited HandleEvent(Event);
 end;
 
 begin
