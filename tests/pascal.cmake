@@ -17,8 +17,9 @@ if(NOT VEXLO_FPC OR NOT EXISTS /usr/lib/x86_64-linux-gnu/fpc/3.2.2/units/x86_64-
   return()
 endif()
 
-# The reader checks: strdump (KXStrRes), hlpdump (HelpFile), tvr64 (a
-# resource file in Free Pascal's own layout).
+# The reader checks: strdump (KXStrRes), hlpdump (HelpFile), datasize (the
+# dialog data of KXDlg, KXUtil and TVInput), tvr64 (a resource file in Free
+# Pascal's own layout).
 add_test(NAME pascal_readers_build
   COMMAND ${CMAKE_COMMAND} -DFPC=${VEXLO_FPC} -DUNITS=${_units} -DSRC=${_psrc} -DOUT=${_pas}/readers
           -P ${_psrc}/build_readers.cmake)
@@ -33,6 +34,9 @@ set(_readerCases
   strings_texts "${_tool} res make texts.txt STRINGS.TVR && ./strdump > got.txt && ${_tool} res dump STRINGS.TVR > want.txt && cmp got.txt want.txt"
   # Every topic of a help file read by HelpFile equals vexlo-tool's dump.
   help_topics "cp ${PROJECT_SOURCE_DIR}/data/vxlhelp.txt VXL.TXT && ${_tool} helpc VXL.TXT > /dev/null && ./hlpdump VXL.HLP > got.txt && ${_tool} hlp dump VXL.HLP > want.txt && cmp got.txt want.txt"
+  # A dialog built as generated code builds one transfers the generated
+  # data record: 16-bit cluster words, memo length and TListBoxRec.
+  dialog_data "./datasize"
   # A help file cut short is refused (exit code 1), not a crash.
   help_cut_short "cp ${PROJECT_SOURCE_DIR}/data/vxlhelp.txt CUT.TXT && ${_tool} helpc CUT.TXT > /dev/null && head -c 3000 CUT.HLP > CUT2.HLP && test \"$(./hlpdump CUT2.HLP > /dev/null 2>&1 || echo $?)\" = 1")
 list(LENGTH _readerCases _n)

@@ -1,7 +1,7 @@
 # Compiles the Pascal reader checks into OUT:
 #   cmake -DFPC=fpc -DUNITS=<repo>/pascal -DSRC=<tests/pascal> -DOUT=<dir> -P build_readers.cmake
 file(MAKE_DIRECTORY ${OUT} ${OUT}/fpc)
-foreach(program strdump hlpdump)
+foreach(program strdump hlpdump datasize)
   execute_process(COMMAND ${FPC} -Mtp -B -CPPACKRECORD=1 -Fu${UNITS} -FE${OUT} -FU${OUT} ${SRC}/${program}.pas
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
