@@ -10,12 +10,13 @@ implementation
 
 uses KXError;
 
-{ Shows the message through the report routines; a non-zero code ends the
-  program with that exit code. }
+{ Shows the message through the report routines and makes the program end
+  with the exit code Code, or 1 when Code is 0, so that a failure is never
+  reported as success; the program goes on to close its files. }
 procedure PrintError(const Msg: String; Code: Integer);
 begin
   ShowError(Msg, 0);
-  if Code <> 0 then Halt(Code);
+  if Code <> 0 then ExitCode := Code else ExitCode := 1;
 end;
 
 end.

@@ -346,6 +346,33 @@ begin
     ShowHelpFile(Path, Context);
 end;
 
+{ The editor's messages from the numbered texts; the file, find and
+  replace dialogs, and any message whose text is missing, are the
+  platform's own. }
+function VezAvuEditorDialog(Dialog: Integer; Info: Pointer): Word;
+const
+  Texts: array[0..10] of Word = (3008, 3009, 3010, 3011, 3012, 3013, 0, 0, 3016, 0, 0);
+  Boxes: array[0..10] of Word = (mfError + mfOKButton, mfError + mfOKButton, mfError + mfOKButton,
+    mfError + mfOKButton, mfInformation + mfYesNoCancel, mfInformation + mfYesNoCancel, 0, 0,
+    mfError + mfOKButton, 0, 0);
+var
+  Arg: PtrInt;
+  Text: String;
+begin
+  Text := '';
+  if (Dialog >= 0) and (Dialog <= 10) and (Texts[Dialog] <> 0) then Text := GetStr(Texts[Dialog]);
+  if Text = '' then
+  begin
+    VezAvuEditorDialog := StdEditorDialog(Dialog, Info);
+    Exit;
+  end;
+  Arg := PtrInt(Info);
+  if Pos('%', Text) > 0 then
+    VezAvuEditorDialog := ShowMessageBox(Text, @Arg, Boxes[Dialog], 0)
+  else
+    VezAvuEditorDialog := ShowMessageBox(Text, nil, Boxes[Dialog], 0);
+end;
+
 { TVezAvu }
 
 constructor TVezAvu.Init;
@@ -383,7 +410,7 @@ begin
 {$ENDIF}
 {$IFDEF Editor}
   DisableCommands([cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain]);
-  EditorDialog := StdEditorDialog;
+  EditorDialog := VezAvuEditorDialog;
   Desktop^.GetExtent(R);
   ClipWindow := New(PEditWindow, Init(R, '', wnNoNumber));
   if Application^.ValidView(ClipWindow) <> nil then
