@@ -6,6 +6,7 @@
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
+#include "design/ToolObjects.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
@@ -29,7 +30,10 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 }
 } // namespace
 
-void RegisterDesignKinds() { RegisterMenuKinds(); }
+void RegisterDesignKinds() {
+  RegisterMenuKinds();
+  RegisterToolKinds();
+}
 
 void DisposeDesign() {
   delete DesignedApp;

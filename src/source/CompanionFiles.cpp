@@ -60,6 +60,13 @@ int CurrentYear() {
 
 // --- STRINGS.INC ---------------------------------------------------------------
 
+// The scanner skips "$", so "$10" comes as the integer 10: a hexadecimal
+// value must not pass for a decimal one.
+bool AfterDollar() {
+  long before = long(TokenColNo) - 2; // TokenColNo is the token's first column, from 1
+  return before >= 0 && size_t(before) < ScanLine.size() && ScanLine[size_t(before)] == '$';
+}
+
 // The constants of every const block of a Pascal file: word "=" integer ";"
 // as long as an identifier follows "const" or a declaration.
 void ScanConstants(const std::string &path, const std::string &shownName, TCodeWriter &w) {
@@ -78,10 +85,14 @@ void ScanConstants(const std::string &path, const std::string &shownName, TCodeW
     t = NextToken();
     while (t == tkIdentifier) {
       std::string name = TokenAsWritten;
-      if (NextToken() == tkEqual && NextToken() == tkInteger) {
-        w.Line("  " + name + " = " + yytext + ";");
+      std::string value;
+      if (NextToken() == tkEqual && NextToken() == tkInteger && !AfterDollar()) {
+        value = yytext;
+        if (NextToken() != tkSemicolon) value.clear(); // an expression, not a number
+      }
+      if (!value.empty()) {
+        w.Line("  " + name + " = " + value + ";");
         t = NextToken();
-        if (t == tkSemicolon) t = NextToken();
       } else {
         ShowError("Unexpected input when parsing " + shownName + " at line " + IntToStr(ScanLineNo), 0);
         ResetScanner();
@@ -406,50 +417,75 @@ bool LoadDesignStrings(const std::string &dir) {
 
 // --- the steps of Save and Open ------------------------------------------------
 
+namespace {
+// The steps stay registered once added; this switches them (tests that
+// save a bare unit switch them off).
+bool CompanionFilesOn = false;
+
+void AddCompanionStep(int number, const char *name, bool (*proc)(TSaveContext &)) {
+  AddSaveStep(number, name, [proc](TSaveContext &c) { return !CompanionFilesOn || proc(c); });
+}
+
+bool StepStringMaker(TSaveContext &) {
+  SaveMaker = std::make_unique<TStrListMaker>(15000, 5000);
+  SaveMakerFull = false;
+  GeneratedStringPut = PutGenerated;
+  return true;
+}
+
+bool StepStringResource(TSaveContext &c) {
+  GeneratedStringPut = nullptr;
+  if (!SaveMaker) return true;
+  const bool ownTexts = IsDesignersOwnUnit() && Strings;
+  if (ownTexts) DoneStrings();
+  CollectStringResources(*SaveMaker);
+  WriteStringResourceFile(c.Directory, *SaveMaker);
+  if (ownTexts) LoadStringsFrom(ExecutableDir());
+  return true;
+}
+
+bool StepStringsInc(TSaveContext &c) {
+  WriteStringsInc(c.Directory);
+  return true;
+}
+
+bool StepStrResFiles(TSaveContext &c) {
+  if (Project.StringResFilesChanged && SaveStringResFiles(c.Directory)) Project.StringResFilesChanged = false;
+  return true;
+}
+
+bool StepDisposeStringMaker(TSaveContext &) {
+  GeneratedStringPut = nullptr;
+  SaveMaker.reset();
+  return true;
+}
+
+bool StepResInclude(TSaveContext &c) {
+  WriteResInclude(c.Directory);
+  return true;
+}
+} // namespace
+
 void InstallCompanionFiles() {
   static bool installed = false;
+  CompanionFilesOn = true;
   if (installed) return;
   installed = true;
-
-  AddSaveStep(svStringMaker, "string maker", [](TSaveContext &) {
-    SaveMaker = std::make_unique<TStrListMaker>(15000, 5000);
-    SaveMakerFull = false;
-    GeneratedStringPut = PutGenerated;
-    return true;
-  });
-  AddSaveStep(svStringResource, "STRINGS.TVR", [](TSaveContext &c) {
-    GeneratedStringPut = nullptr;
-    if (!SaveMaker) return true;
-    const bool ownTexts = IsDesignersOwnUnit() && Strings;
-    if (ownTexts) DoneStrings();
-    CollectStringResources(*SaveMaker);
-    WriteStringResourceFile(c.Directory, *SaveMaker);
-    if (ownTexts) LoadStringsFrom(ExecutableDir());
-    return true;
-  });
-  AddSaveStep(svStringsInc, "STRINGS.INC", [](TSaveContext &c) {
-    WriteStringsInc(c.Directory);
-    return true;
-  });
-  AddSaveStep(svStrResFiles, "STRRESFS.TVR", [](TSaveContext &c) {
-    if (Project.StringResFilesChanged && SaveStringResFiles(c.Directory))
-      Project.StringResFilesChanged = false;
-    return true;
-  });
-  AddSaveStep(svDisposeStringMaker, "string maker done", [](TSaveContext &) {
-    SaveMaker.reset();
-    return true;
-  });
-  AddSaveStep(svResInclude, "VXLRES.INC", [](TSaveContext &c) {
-    WriteResInclude(c.Directory);
-    return true;
-  });
-
+  AddCompanionStep(svStringMaker, "string maker", StepStringMaker);
+  AddCompanionStep(svStringResource, "STRINGS.TVR", StepStringResource);
+  AddCompanionStep(svStringsInc, "STRINGS.INC", StepStringsInc);
+  AddCompanionStep(svStrResFiles, "STRRESFS.TVR", StepStrResFiles);
+  AddCompanionStep(svDisposeStringMaker, "string maker done", StepDisposeStringMaker);
+  AddCompanionStep(svResInclude, "VXLRES.INC", StepResInclude);
   BeforeWalkSteps.push_back([] {
+    if (!CompanionFilesOn) return;
     LoadStringResFiles(Project.Directory);
     LoadDesignStrings(Project.Directory);
   });
   AfterWalkSteps.push_back([] {
-    if (LanguageStrings) HelpCtxs->TakeHelpTexts([](Word key) { return LanguageStrings->Get(key); });
+    if (CompanionFilesOn && LanguageStrings)
+      HelpCtxs->TakeHelpTexts([](Word key) { return LanguageStrings->Get(key); });
   });
 }
+
+void SwitchOffCompanionFiles() { CompanionFilesOn = false; }

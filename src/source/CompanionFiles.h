@@ -74,5 +74,8 @@ std::string StreamStatusText(Integer status);
 // Adds the save steps (the string maker around the unit, STRINGS.TVR,
 // STRINGS.INC, STRRESFS.TVR, VXLRES.INC) and the read steps (STRRESFS.TVR
 // and STRINGS.TVR before the walk, the help texts after it). Start-up calls
-// it once; later calls do nothing.
+// it once; a later call only switches them on again.
 void InstallCompanionFiles();
+// The steps do nothing until InstallCompanionFiles is called again (a save
+// of the bare unit and DEFINES.DEF).
+void SwitchOffCompanionFiles();
