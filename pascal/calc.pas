@@ -23,6 +23,7 @@ type
   PCalculator = ^TCalculator;
   TCalculator = object(TDialog)
     constructor Init;
+    procedure HandleEvent(var Event: TEvent); virtual;
   end;
 
 const
@@ -139,12 +140,12 @@ var
   I: Integer;
   B: PButton;
 begin
-  R.Assign(5, 3, 29, 18);
+  R.Assign(5, 3, 33, 18);
   inherited Init(R, 'Calculator');
   Options := Options or ofFirstClick;
   for I := 0 to 19 do
   begin
-    R.A.X := (I mod 4) * 5 + 2;
+    R.A.X := (I mod 4) * 6 + 2;
     R.A.Y := (I div 4) * 2 + 4;
     R.B.X := R.A.X + 5;
     R.B.Y := R.A.Y + 2;
@@ -152,8 +153,21 @@ begin
     B^.Options := B^.Options and not ofSelectable;
     Insert(B);
   end;
-  R.Assign(3, 2, 21, 3);
+  R.Assign(3, 2, 25, 3);
   Insert(New(PCalcDisplay, Init(R)));
+end;
+
+{ On the desktop, not run modally: Esc closes the window. }
+procedure TCalculator.HandleEvent(var Event: TEvent);
+begin
+  if (State and sfModal = 0) and (((Event.What = evKeyDown) and (Event.KeyCode = kbEsc)) or
+    ((Event.What = evCommand) and (Event.Command = cmCancel))) then
+  begin
+    ClearEvent(Event);
+    Close;
+    Exit;
+  end;
+  inherited HandleEvent(Event);
 end;
 
 end.

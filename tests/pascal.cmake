@@ -68,9 +68,10 @@ foreach(_range 0-31 32-63 64-95 96-127)
   set_tests_properties(pascal_new_options_${_first}_${_lastMask} PROPERTIES TIMEOUT 300)
 endforeach()
 
-# Three designs built to be run: every option, Help alone, and the rich
-# design with menu bars, a popup, links and status keys.
-foreach(_kind options help rich)
+# Designs built to be run: every option, Help alone, the rich design with
+# menu bars, a popup, links and status keys, and the rich design with links
+# to every tool object.
+foreach(_kind options help rich tools)
   add_test(NAME pascal_build_${_kind}
     COMMAND ${CMAKE_COMMAND} ${_design} -DWORK=${_pas}/${_kind} -DKIND=${_kind} -P ${_psrc}/design_build.cmake)
   set_tests_properties(pascal_build_${_kind} PROPERTIES FIXTURES_SETUP pascal_${_kind} TIMEOUT 120)
@@ -81,7 +82,7 @@ if(NOT VEXLO_TMUX)
   set_tests_properties(pascal_tmux_missing PROPERTIES WILL_FAIL TRUE)
   return()
 endif()
-foreach(_run options:options help:help rich:rich rich:makeres)
+foreach(_run options:options help:help rich:rich rich:makeres tools:tools)
   string(REPLACE ":" ";" _parts ${_run})
   list(GET _parts 0 _kind)
   list(GET _parts 1 _scenario)

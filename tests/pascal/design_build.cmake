@@ -1,7 +1,7 @@
 # Saves designs with vexlo-tool, writes their main program and MAKERES.PAS,
 # and builds both with Free Pascal as the README tells:
 #   cmake -DTOOL=vexlo-tool -DFPC=fpc -DUNITS=<repo>/pascal -DSRC=<repo>/tests
-#         -DWORK=<dir> -DKIND=options|help|rich|combos [-DFIRST=n -DLAST=m]
+#         -DWORK=<dir> -DKIND=options|help|rich|tools|combos [-DFIRST=n -DLAST=m]
 #         -P design_build.cmake
 # combos builds the new designs of every option combination from FIRST to
 # LAST (bit 0 Help, 1 Editor, 2 Printer, 3 3D, 4 HeapViewer, 5 Clock,
@@ -54,6 +54,15 @@ elseif(KIND STREQUAL "rich")
   string(REPLACE "NewItem('Second ~b~ar', '', kbNoKey," "NewItem('Second ~b~ar', 'F3', kbF3," text "${text}")
   file(WRITE ${WORK}/DEMO.PAS "${text}")
   run(${WORK} ${TOOL} resave DEMO.PAS)
+  build(${WORK})
+elseif(KIND STREQUAL "tools")
+  fresh(${WORK})
+  # The rich design with a link to every tool object: text view, calculator
+  # and file box from the application, change directory and help window
+  # from the second menu bar, the standard file box from the popup.
+  configure_file(${SRC}/pascal/tools.PAS ${WORK}/DEMO.PAS COPYONLY)
+  run(${WORK} ${TOOL} resave DEMO.PAS)
+  help_file(${WORK})
   build(${WORK})
 elseif(KIND STREQUAL "combos")
   set(names --help --editor --printer --3d --heapviewer --clock --tvtoys)

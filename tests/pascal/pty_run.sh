@@ -4,7 +4,8 @@
 #   pty_run.sh DIR SCENARIO
 # SCENARIO is one of: options (a new design with every option), help (a new
 # design with Help only), rich (menu bars, a popup, links, status keys),
-# makeres (the resource maker of the rich design).
+# tools (links to the tool objects), makeres (the resource maker of the rich
+# design).
 set -u
 dir=$1
 scenario=$2
@@ -105,6 +106,25 @@ case $scenario in
     keys F4
     wait_for 0 'Main bar'
     close 'Main bar'
+    keys M-x
+    wait_exit
+    ;;
+  tools)
+    wait_for 1 '≡  Objects'
+    # About... shows the unit in a text viewer window.
+    keys F10
+    keys Enter
+    keys Enter
+    wait_for 0 'unit DEMO;'
+    # The popup's item One: its command opens the calculator.
+    keys F4
+    wait_for 0 'Main bar'
+    keys o
+    wait_for 0 'Calculator'
+    keys 1 2 +
+    keys 3 0 =
+    wait_for 0 ' 42 '
+    close 'Calculator'
     keys M-x
     wait_exit
     ;;
