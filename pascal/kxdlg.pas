@@ -377,14 +377,13 @@ begin
         if Length(Search) < Size.X + 1 then
         begin
           Search := Search + UpCase(Event.CharCode);
-          for I := 0 to Range - 1 do
-            if UpStr(Copy(ItemText(I), 1, Length(Search))) = Search then
-            begin
-              Item := I;
-              I := Range - 1;
-              Dialogs.TListBox.FocusItem(Item);
-              DrawView;
-            end;
+          I := 0;
+          while (I < Range) and (UpStr(Copy(ItemText(I), 1, Length(Search))) <> Search) do Inc(I);
+          if I < Range then
+          begin
+            Dialogs.TListBox.FocusItem(I);
+            DrawView;
+          end;
         end;
         ClearEvent(Event);
         Exit;

@@ -206,7 +206,6 @@ end;
 function IOErrorText(Code: Word; const FileName: String): String;
 var
   Loaded: Boolean;
-  Args: array[0..1] of PtrInt;
   PName: PString;
   R: String;
 
@@ -247,7 +246,6 @@ begin
     if Loaded then R := GetStrFmt(1912, Code);
     if R = '' then R := 'Internal error. ' + FileName;
   end;
-  if Args[0] = 0 then ;
   IOErrorText := R;
 end;
 
@@ -478,7 +476,6 @@ end;
 var
   CopyTarget: String;
   CopyHelpCtx: Word;
-  CopyFailed: Boolean;
 
 procedure CopyOne(const Name: String);
 var
@@ -491,7 +488,6 @@ begin
   if (Src = nil) or (Src^.Status <> stOk) then
   begin
     if Src <> nil then Dispose(Src, Done);
-    CopyFailed := True;
     ShowError('Could not read ' + Name + '.', CopyHelpCtx);
     Exit;
   end;
@@ -501,12 +497,10 @@ begin
   begin
     if Dst <> nil then Dispose(Dst, Done);
     Dispose(Src, Done);
-    CopyFailed := True;
     ShowError('Could not create ' + Target + '.', CopyHelpCtx);
     Exit;
   end;
   Dst^.CopyFrom(Src^, Src^.GetSize);
-  if Dst^.Status <> stOk then CopyFailed := True;
   Dispose(Src, Done);
   Dispose(Dst, Done);
   Assign(F, Name);
@@ -537,7 +531,6 @@ begin
   if (CopyTarget <> '') and (CopyTarget[Length(CopyTarget)] <> DirectorySeparator) and IsDirectory(CopyTarget) then
     CopyTarget := CopyTarget + DirectorySeparator;
   CopyHelpCtx := HelpCtx;
-  CopyFailed := False;
   ForEachFile(Source, Archive, CopyOne);
 end;
 

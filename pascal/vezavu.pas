@@ -385,6 +385,7 @@ begin
     Halt(1);
   end;
   inherited Init;
+  GetExtent(R);
   HelpFileName := '';
   HFileName := '';
   InHelp := False;
@@ -422,7 +423,6 @@ begin
     Clipboard^.CanUndo := False;
   end;
 {$ENDIF}
-  if R.A.X = 0 then ;
 end;
 
 destructor TVezAvu.Done;
