@@ -92,6 +92,13 @@ case $scenario in
     keys F1
     wait_for 0 'Welcome to the demo'
     close 'Welcome to the demo'
+    # The status keys work also while a menu is open.
+    keys F10
+    keys Enter
+    wait_for 0 'About'
+    keys F1
+    wait_for 0 'Welcome to the demo'
+    close 'About'
     keys M-x
     wait_exit
     ;;
