@@ -66,7 +66,7 @@ case $scenario in
   makeres) program=./MAKERES ;;
   *) program=./PROG ;;
 esac
-rm -f rc.txt
+rm -f rc.txt ASKED.TXT
 tmx new-session -d -s run -x 80 -y 25 \
   "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm $program; echo \$? > rc.txt; sleep 30" ||
   { echo "FAILED: tmux did not start"; exit 1; }
@@ -132,6 +132,18 @@ case $scenario in
     keys 3 0 =
     wait_for 0 ' 42 '
     close 'Calculator'
+    # F5 runs the user code: an input box whose text it writes to ASKED.TXT.
+    # A typed é arrives as two UTF-8 bytes and must become the one code page
+    # 437 character 130.
+    keys F5
+    wait_for 0 'Ask'
+    tmx send-keys -t run -l 'é'
+    sleep 0.3
+    keys Enter
+    i=0
+    while [ $i -lt 50 ] && [ ! -s ASKED.TXT ]; do sleep 0.1; i=$((i + 1)); done
+    [ "$(tr -d '\r' < ASKED.TXT 2>/dev/null)" = "1 130" ] ||
+      fail "the input box gave [$(cat ASKED.TXT 2>/dev/null)], expected [1 130]"
     keys M-x
     wait_exit
     ;;

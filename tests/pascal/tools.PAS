@@ -19,6 +19,7 @@ const
 {@#Demo#@}
   cmShowPop = 130;
   cmNote = 131;
+  cmAsk = 132;
   cmAbout = 2000;
   cmShowBar = 2001;
   cmMainBar = 2002;
@@ -220,7 +221,8 @@ begin
       NewStatusKey('~F10~ Menu', kbF10, cmMenu,
       NewStatusKey('~Alt+X~ Exit', kbAltX, cmQuit,
       NewStatusKey('~F4~ Pop', kbF4, cmShowPop,
-      nil)))),
+      NewStatusKey('~F5~ Ask', kbF5, cmAsk,
+      nil))))),
     NewStatusDef(3000, 3100,
       nil,
     NewStatusDef(1900, 2999,
@@ -242,6 +244,23 @@ procedure TDemo.HandleEvent (var Event : TEvent);
 {@#tvPopup 1001#@}
 {@#cmNote#@}
 {@#tvCalculator 1003#@}
+{@#cmAsk#@}
+{@#tvUserCode 1008#@}
+procedure PC1008;
+var
+  S: String;
+  F: Text;
+begin
+  S := '';
+  if InputBox('Ask', S, 20, '', 0) = cmOK then
+  begin
+    Assign(F, 'ASKED.TXT');
+    Rewrite(F);
+    WriteLn(F, Length(S), ' ', Ord(S[1]));
+    Close(F);
+  end;
+end;
+{@#tvUserCode#@}
 {@#cmAbout#@}
 {@#tvTextView 1002#@}
   procedure TV1002;
@@ -266,6 +285,7 @@ begin
           Application^.ExecView(New(PMyPopup, Init));
         end;
       cmNote : DeskTop^.Insert(New(PCalculator, Init));
+      cmAsk : PC1008;
       cmAbout : TV1002;
       cmShowBar : begin
           Application^.Delete(MenuBar);
