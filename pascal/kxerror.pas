@@ -172,7 +172,9 @@ begin
     Close(LogFile);
     Append(LogFile);
     if IOResult <> 0 then ;
-    ShowMessage('Fatal error. Errorcode: ' + IntToStr(Code), 0);
+    { On the console: a dialog run from the exit handler after a run-time
+      error could wait for a key with the screen already gone. }
+    ConsoleMessage('Fatal error. Errorcode: ' + IntToStr(Code), 0);
   end
   else
   begin
