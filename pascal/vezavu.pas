@@ -23,7 +23,10 @@ const
 
 type
   PVezAvuStatusLine = ^TVezAvuStatusLine;
+  { The hint for a help context is the design's one-line help text, which
+    every save puts into STRINGS.TVR under the context's number. }
   TVezAvuStatusLine = object(TStatusLine)
+    function Hint(AHelpCtx: Word): String; virtual;
   end;
 
   { A popup menu run with ExecView: the chosen command is put into the
@@ -95,6 +98,13 @@ procedure Discard(var P);
 begin
   if Pointer(P) <> nil then Dispose(PObject(P), Done);
   Pointer(P) := nil;
+end;
+
+{ TVezAvuStatusLine }
+
+function TVezAvuStatusLine.Hint(AHelpCtx: Word): String;
+begin
+  if Strings <> nil then Hint := GetStr(AHelpCtx) else Hint := '';
 end;
 
 { TPopupMenu }

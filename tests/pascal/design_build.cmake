@@ -55,6 +55,16 @@ elseif(KIND STREQUAL "rich")
   file(WRITE ${WORK}/DEMO.PAS "${text}")
   run(${WORK} ${TOOL} resave DEMO.PAS)
   build(${WORK})
+  # A one-line help text for hcTopic (2000), the help context of the
+  # popup's first item: the status line shows it as the hint.
+  execute_process(COMMAND ${TOOL} res dump STRINGS.TVR WORKING_DIRECTORY ${WORK}
+    OUTPUT_VARIABLE texts RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "res dump STRINGS.TVR failed")
+  endif()
+  string(REGEX REPLACE "(^|\n)2000\t[^\n]*" "" texts "${texts}")
+  file(WRITE ${WORK}/hints.txt "${texts}2000\tThe first item of the popup\n")
+  run(${WORK} ${TOOL} res make hints.txt STRINGS.TVR)
 elseif(KIND STREQUAL "tools")
   fresh(${WORK})
   # The rich design with a link to every tool object: text view, calculator

@@ -112,6 +112,7 @@ case $scenario in
     # F4, a status key linked to the popup menu.
     keys F4
     wait_for 0 'Main bar'
+    wait_for 25 'The first item of the popup'
     close 'Main bar'
     keys M-x
     wait_exit
