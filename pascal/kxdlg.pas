@@ -65,6 +65,8 @@ type
     constructor Load(var S: TStream);
     procedure Store(var S: TStream);
     procedure HandleEvent(var Event: TEvent); virtual;
+    procedure PasteFromClipboard;
+    procedure CopyToClipboard;
   end;
   PXInputLine = PFilterInputLine;
   TXInputLine = TFilterInputLine;
@@ -143,7 +145,7 @@ const
 
 implementation
 
-uses KXStrRes, KXUtil;
+uses Editors, KXStrRes, KXUtil;
 
 { Clusters and list box with 16-bit data }
 
@@ -262,6 +264,32 @@ begin
   S.Write(Allowed, Length(Allowed) + 1);
 end;
 
+{ The editor clipboard's selected text replaces the line's text. }
+procedure TFilterInputLine.PasteFromClipboard;
+var
+  P: Sw_Word;
+  S: String;
+begin
+  if Clipboard = nil then Exit;
+  S := '';
+  P := Clipboard^.SelStart;
+  while (P < Clipboard^.SelEnd) and (Length(S) < MaxLen) do
+  begin
+    S := S + Clipboard^.BufChar(P);
+    Inc(P);
+  end;
+  Data^ := S;
+  SelectAll(True);
+  DrawView;
+end;
+
+{ The line's selected text goes into the clipboard, selected there. }
+procedure TFilterInputLine.CopyToClipboard;
+begin
+  if (Clipboard = nil) or (SelEnd <= SelStart) then Exit;
+  Clipboard^.InsertText(@Data^[SelStart + 1], SelEnd - SelStart, True);
+end;
+
 function IsSeparator(C: Char): Boolean;
 begin
   IsSeparator := Pos(C, ' "!@#$%^&*()-+=[]{};''`:~\,./|<>?') > 0;
@@ -297,6 +325,29 @@ begin
           while (CurPos < Length(Data^)) and IsSeparator(Data^[CurPos + 1]) do Inc(CurPos);
           if CurPos > FirstPos + Size.X - 2 then FirstPos := CurPos - Size.X + 2;
           DrawView;
+          ClearEvent(Event);
+        end;
+      kbShiftIns:
+        begin
+          PasteFromClipboard;
+          ClearEvent(Event);
+        end;
+      kbCtrlIns:
+        begin
+          CopyToClipboard;
+          ClearEvent(Event);
+        end;
+    end;
+  if (Event.What = evCommand) and (Data <> nil) and (State and sfFocused <> 0) then
+    case Event.Command of
+      cmPaste:
+        begin
+          PasteFromClipboard;
+          ClearEvent(Event);
+        end;
+      cmCopy:
+        begin
+          CopyToClipboard;
           ClearEvent(Event);
         end;
     end;
