@@ -9,11 +9,10 @@ set(_tool $<TARGET_FILE:vexlo-tool>)
 
 find_program(VEXLO_FPC fpc)
 find_program(VEXLO_TMUX tmux)
-if(NOT VEXLO_FPC OR NOT EXISTS /usr/lib/x86_64-linux-gnu/fpc/3.2.2/units/x86_64-linux/fv/app.ppu
-   AND NOT EXISTS /usr/lib/fpc/3.2.2/units/x86_64-linux/fv/app.ppu)
-  add_test(NAME pascal_fpc_fv_missing
-    COMMAND ${CMAKE_COMMAND} -E echo "fpc or fp-units-fv is not installed (scripts/setup test installs them)")
-  set_tests_properties(pascal_fpc_fv_missing PROPERTIES WILL_FAIL TRUE)
+if(NOT VEXLO_FPC)
+  add_test(NAME pascal_fpc_missing
+    COMMAND ${CMAKE_COMMAND} -E echo "fpc is not installed (scripts/setup test installs it with fp-units-fv)")
+  set_tests_properties(pascal_fpc_missing PROPERTIES WILL_FAIL TRUE)
   return()
 endif()
 

@@ -5,7 +5,7 @@ foreach(program strdump hlpdump datasize)
   execute_process(COMMAND ${FPC} -Mtp -B -CPPACKRECORD=1 -Fu${UNITS} -FE${OUT} -FU${OUT} ${SRC}/${program}.pas
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "fpc ${program}.pas failed:\n${out}")
+    message(FATAL_ERROR "fpc ${program}.pas failed (Free Vision comes with fp-units-fv):\n${out}")
   endif()
 endforeach()
 # Free Pascal's own layout, compiled without Turbo Pascal mode.

@@ -17,11 +17,14 @@ function(run dir)
   endif()
 endfunction()
 
+# MAKERES.PAS is built after the program in the same fresh directory, so
+# it may reuse the units just compiled (no -B): the combinations then build
+# in about half the time.
 function(build dir)
   run(${dir} ${TOOL} main DEMO.PAS PROG.PAS)
   run(${dir} ${TOOL} makeres DEMO.PAS Rich)
   run(${dir} ${FPC} -Mtp -B -CPPACKRECORD=1 -Fu${UNITS} -Fi. -FU. PROG.PAS)
-  run(${dir} ${FPC} -Mtp -B -CPPACKRECORD=1 -Fu${UNITS} -Fi. -FU. MAKERES.PAS)
+  run(${dir} ${FPC} -Mtp -CPPACKRECORD=1 -Fu${UNITS} -Fi. -FU. MAKERES.PAS)
 endfunction()
 
 # The help file of the designs with Help: topic 0 (the desktop's context)
