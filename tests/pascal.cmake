@@ -49,7 +49,7 @@ foreach(_i RANGE 0 ${_last} 2)
 endforeach()
 
 # A STRINGS.TVR in another layout or damaged: the message and exit code 1.
-foreach(_case fpc_layout empty header_only cut_in_list cut_in_index text_file missing)
+foreach(_case fpc_layout empty header_only cut_in_list cut_in_index text_file missing not_registered)
   add_test(NAME pascal_strings_refused_${_case}
     COMMAND sh ${_psrc}/strings_refused.sh ${_pas}/readers ${_tool} ${_case})
   set_tests_properties(pascal_strings_refused_${_case} PROPERTIES FIXTURES_REQUIRED pascal_readers TIMEOUT 60)

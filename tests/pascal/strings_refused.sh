@@ -9,11 +9,12 @@ case=$3
 work="$dir/refused_$case"
 rm -rf "$work"
 mkdir -p "$work"
-cp "$dir/strdump" "$work/"
+cp "$dir/strdump" "$dir/strdump_noreg" "$work/"
 cd "$work" || exit 1
 "$tool" res make "$dir/texts.txt" GOOD.TVR || exit 1
 size=$(wc -c < GOOD.TVR)
 message="Unable to load Strings from resource file STRINGS.TVR."
+program=./strdump
 case $case in
   fpc_layout) "$dir/tvr64" STRINGS.TVR ;;
   empty) : > STRINGS.TVR ;;
@@ -22,9 +23,14 @@ case $case in
   cut_in_index) head -c $((size - 12)) GOOD.TVR > STRINGS.TVR ;;
   text_file) printf 'FBPR is not enough\r\n' > STRINGS.TVR ;;
   missing) message="STRINGS.TVR could not be found." ;;
+  not_registered)
+    cp GOOD.TVR STRINGS.TVR
+    program=./strdump_noreg
+    message="TStringList not registered. $message"
+    ;;
   *) echo "unknown case $case"; exit 1 ;;
 esac
-./strdump > out.txt 2>&1
+$program > out.txt 2>&1
 rc=$?
 if [ $rc -ne 1 ]; then
   echo "exit code $rc, expected 1"; cat out.txt; exit 1
