@@ -5,10 +5,13 @@
 #include "application/Project.h"
 #include "design/ObjCollection.h"
 #include "design/ObjectHooks.h"
+#include "design/ToolDialogs.h"
+#include "help/HelpContexts.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
 #include "source/Scanner.h"
 #include "source/Stages.h"
+#include "support/FileUtil.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 
@@ -43,6 +46,8 @@ void SkipProcedureEnd() {
 
 } // namespace
 
+TToolUIHooks ToolUIHooks;
+
 // --- common ------------------------------------------------------------------
 
 std::string TToolObject::Marker() const { return "{@#" + KindWord(Kind) + " " + Id(*this) + "#@}"; }
@@ -63,6 +68,13 @@ TToolObject::~TToolObject() {
 // --- file boxes --------------------------------------------------------------
 
 TFileBoxObject::TFileBoxObject(Byte flavour) : Flavour(flavour) { UseUnit(flavour ? "TVDialog" : "StdDlg"); }
+
+void TFileBoxObject::Edit() {
+  std::string wildcard = Wildcard;
+  if (!AskWildcard(wildcard)) return;
+  Wildcard = wildcard;
+  if (ToolUIHooks.FileDialogPreview) ToolUIHooks.FileDialogPreview(Flavour, Wildcard);
+}
 
 void TFileBoxObject::GetName(std::string &text) { text = Flavour ? "bxFileDialog" : "FileDialog"; }
 
@@ -93,6 +105,16 @@ std::vector<std::pair<std::string, std::string>> TFileBoxObject::Data() const {
 }
 
 // --- text view ---------------------------------------------------------------
+
+void TTextViewObject::Edit() {
+  if (FileName.empty()) {
+    std::string chosen;
+    if (ToolUIHooks.SelectTextFile && ToolUIHooks.SelectTextFile(chosen) && FileExists(chosen))
+      FileName = chosen;
+  } else if (ToolUIHooks.ShowTextFile) {
+    ToolUIHooks.ShowTextFile(FileName);
+  }
+}
 
 void TTextViewObject::GetName(std::string &text) { text = "Text view: " + FileName; }
 
@@ -126,6 +148,10 @@ std::vector<std::pair<std::string, std::string>> TTextViewObject::Data() const {
 
 TChDirObject::TChDirObject() { UseUnit("StdDlg"); }
 
+void TChDirObject::Edit() {
+  if (ToolUIHooks.ChDirPreview) ToolUIHooks.ChDirPreview();
+}
+
 void TChDirObject::GetName(std::string &text) { text = "ChDirDialog"; }
 
 void TChDirObject::WriteStage(TCodeWriter &out, Byte stage) {
@@ -136,6 +162,25 @@ void TChDirObject::WriteStage(TCodeWriter &out, Byte stage) {
 }
 
 // --- help window ---------------------------------------------------------------
+
+void THelpWinObject::Edit() {
+  if (Context.empty()) {
+    std::string file = HelpFile, context = Context;
+    if (!AskHelpWindow(file, context)) return;
+    HelpFile = file.substr(0, MaxFileName);
+    Context = context.substr(0, MaxShortName);
+  }
+  if (HelpFile.empty())
+    HelpFile = ForceExt(Project.Directory + Project.HelpFile, ".HLP").substr(0, MaxFileName);
+  // A number, or the name of a help context constant.
+  const bool number = !Context.empty() && Context.size() <= 5 &&
+                      Context.find_first_not_of("0123456789") == std::string::npos &&
+                      StrToUInt(Context) <= 0xFFFF;
+  Word helpCtx = number     ? Word(StrToUInt(Context))
+                 : HelpCtxs ? HelpCtxs->FindHelpCtxOfhcConstant(Context)
+                            : 0;
+  if (ToolUIHooks.ShowHelpWindow) ToolUIHooks.ShowHelpWindow(HelpFile, helpCtx);
+}
 
 void THelpWinObject::GetName(std::string &text) { text = "Help link: " + HelpFile + "." + Context; }
 
@@ -174,6 +219,16 @@ std::vector<std::pair<std::string, std::string>> THelpWinObject::Data() const {
 }
 
 // --- user code -----------------------------------------------------------------
+
+void TUserCodeObject::Edit() {
+  if (!ToolUIHooks.EditUserCode) return;
+  // The list commands belong to the designer's lists, not to the memo.
+  SetListCommands(false);
+  std::string code = Code;
+  bool ok = ToolUIHooks.EditUserCode(code);
+  SetListCommands(true);
+  if (ok) Code = code.substr(0, MaxUserCode);
+}
 
 void TUserCodeObject::GetName(std::string &text) { text = "User code " + Id(*this); }
 
@@ -224,6 +279,10 @@ std::vector<std::pair<std::string, std::string>> TUserCodeObject::Data() const {
 // --- calculator ----------------------------------------------------------------
 
 TCalculatorObject::TCalculatorObject() { UseUnit("Calc"); }
+
+void TCalculatorObject::Edit() {
+  if (ToolUIHooks.CalculatorPreview) ToolUIHooks.CalculatorPreview();
+}
 
 void TCalculatorObject::GetName(std::string &text) { text = "Calculator"; }
 

@@ -20,6 +20,32 @@ class TUnitCol;
 constexpr size_t MaxUserCode = 4096;
 constexpr size_t MaxWildcard = 12;
 
+// The previews and editors of the tool objects' Edit that the platform
+// gives (file dialogs, text viewer, help window, calculator, the memo of
+// the user-code editor). The designer installs them; while one is null
+// that part of Edit does nothing.
+struct TToolUIHooks {
+  // The platform's file dialog (flavour 0) or the kit's bxFileDialog (1)
+  // with the wildcard, title "Open file", label "~N~ame", the Open button
+  // and history 100.
+  void (*FileDialogPreview)(Byte flavour, const std::string &wildcard) = nullptr;
+  // bxFileDialog "Select text file" with "*.*", "~N~ame", history 100;
+  // false when cancelled.
+  bool (*SelectTextFile)(std::string &fileName) = nullptr;
+  // The file in a text viewer window on the desktop (ShowTextFile).
+  void (*ShowTextFile)(const std::string &fileName) = nullptr;
+  // The change-directory dialog with its Help button.
+  void (*ChDirPreview)() = nullptr;
+  // The help window on the file at the context.
+  void (*ShowHelpWindow)(const std::string &fileName, Word helpCtx) = nullptr;
+  // A working calculator window on the desktop.
+  void (*CalculatorPreview)() = nullptr;
+  // The "User code" editor (78 x 22, memo of 4096 characters); false when
+  // cancelled.
+  bool (*EditUserCode)(std::string &code) = nullptr;
+};
+extern TToolUIHooks ToolUIHooks;
+
 // What vexlo-tool dump shows of a tool object's data, one "key value" text
 // a line (values as they are stored; the dump quotes them).
 class TToolObject : public TDesignObject {
@@ -45,6 +71,7 @@ public:
   Byte Flavour;
   std::string Wildcard = "*.*";
 
+  void Edit() override;
   void GetName(std::string &text) override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
@@ -55,6 +82,7 @@ class TTextViewObject : public TToolObject {
 public:
   std::string FileName; // empty: none chosen
 
+  void Edit() override;
   void GetName(std::string &text) override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
@@ -64,6 +92,7 @@ public:
 class TChDirObject : public TToolObject {
 public:
   TChDirObject();
+  void Edit() override;
   void GetName(std::string &text) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
 };
@@ -74,6 +103,7 @@ public:
   // A number or a help-context constant's name; empty: none chosen.
   std::string Context;
 
+  void Edit() override;
   void GetName(std::string &text) override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
@@ -86,6 +116,7 @@ public:
   // starts with an empty procedure body.
   std::string Code = "begin\r\nend;";
 
+  void Edit() override;
   void GetName(std::string &text) override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
@@ -95,6 +126,7 @@ public:
 class TCalculatorObject : public TToolObject {
 public:
   TCalculatorObject();
+  void Edit() override;
   void GetName(std::string &text) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
 };

@@ -386,3 +386,33 @@ TEST_F(CompanionFiles, MainProgramAndMakeResFiles) {
   EXPECT_FALSE(WriteMakeRes("my-app"));
   EXPECT_EQ(reports.Reports().size(), 1u);
 }
+
+TEST_F(CompanionFiles, GoldenStringsOfANewDesignAndOfMergedPairs) {
+  // With the delivered VEZAVU.INC and language resources.
+  ::setenv("VXLINPUT", VEXLO_BIN_DIR, 1);
+  auto listing = [](const std::string &path) {
+    std::string out;
+    for (const auto &[key, text] : EntriesOf(path))
+      out += std::to_string(key) + "\t" + text + "\n";
+    return out;
+  };
+  ReportRecorder reports;
+  NewDemoDesign();
+  HelpCtxs->ReplaceHelpText(0, "hcTopic", "A topic", "");
+  ASSERT_TRUE(SaveDesign(Dir.File("DEMO.PAS")));
+  ExpectGolden("companion/new_STRINGS.INC", ReadWholeFile(Dir.File("STRINGS.INC")));
+  ExpectGolden("companion/new_STRINGS.txt", listing(Dir.File("STRINGS.TVR")));
+
+  MakeStringResource(Dir.File("MENUS.TVR"), {{100, "~F~ile"}, {101, "~E~dit"}});
+  WriteWholeFile(Dir.File("MENUS.INC"), "const\r\n  sFile = 100;\r\n  sEdit = 101;\r\n");
+  MakeStringResource(Dir.File("ERRORS.TVR"),
+                     {{200, "Disk full"}, {1901, "An earlier pair wins over the language"}});
+  WriteWholeFile(Dir.File("ERRORS.PAS"), "unit Errors;\r\ninterface\r\nconst\r\n  sDiskFull = 200;\r\n"
+                                         "implementation\r\nend.\r\n");
+  StringResFiles.Insert({Dir.File("MENUS.TVR"), Dir.File("MENUS.INC")});
+  StringResFiles.Insert({Dir.File("ERRORS.TVR"), Dir.File("ERRORS.PAS")});
+  ASSERT_TRUE(SaveDesign(Dir.File("DEMO.PAS")));
+  ExpectGolden("companion/merged_STRINGS.INC", ReadWholeFile(Dir.File("STRINGS.INC")));
+  ExpectGolden("companion/merged_STRINGS.txt", listing(Dir.File("STRINGS.TVR")));
+  EXPECT_TRUE(reports.Reports().empty()) << reports.Reports().front();
+}
