@@ -2,9 +2,11 @@
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
+#include "application/StringResFiles.h"
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
+#include "design/ToolObjects.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
@@ -24,7 +26,10 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 }
 } // namespace
 
-void RegisterDesignKinds() { RegisterMenuKinds(); }
+void RegisterDesignKinds() {
+  RegisterMenuKinds();
+  RegisterToolKinds();
+}
 
 void InstallDesignHooks() {
   RegisterDesignKinds();
@@ -53,6 +58,8 @@ void StartNewDesign() {
   InstallDesignHooks();
   DisposeDesign();
   Project.Clear();
+  StringResFiles.Clear();
+  LanguageStrings.reset();
   NewObjectModel();
   ResetCommands();
   HistoryIDs.Reset();

@@ -169,7 +169,10 @@ bool StepUnit(TSaveContext &c) {
 bool StepDefines(TSaveContext &c) {
   TCodeWriter w;
   WriteDefinesDef(w);
-  WriteFileAtomically(c.Directory + "DEFINES.DEF", w.Text(), 0);
+  std::string path = c.Directory + "DEFINES.DEF";
+  if (std::string old = FindFileNoCase(path); !old.empty() && !IsDirectory(old))
+    CopyFiles(old, ForceExt(path, ".BAK"), 0);
+  WriteFileAtomically(path, w.Text(), 0);
   return true;
 }
 
