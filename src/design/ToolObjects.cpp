@@ -264,8 +264,14 @@ void TUserCodeObject::ReadStage(Byte stage) {
     ResetScanner();
     if (NextToken() == tkEndOfInput) break;
     if (ScanLine == "{@#tvUserCode#@}") break;
-    if (code.size() + ScanLine.size() + 2 > MaxUserCode)
+    if (code.size() + ScanLine.size() + 2 > MaxUserCode) {
       FatalMessage("User code larger als 4K. Program halted.", 0);
+      // Only where the fatal end is switched off (tests, fuzzing): the
+      // block is cut and the rest up to its end marker passed over.
+      while (NextToken() != tkEndOfInput && ScanLine != "{@#tvUserCode#@}")
+        ResetScanner();
+      break;
+    }
     code += ScanLine + "\r\n";
   }
   ResetScanner();

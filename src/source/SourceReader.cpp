@@ -92,6 +92,12 @@ void ReadObjectTraced(Byte stage, Word id, Byte kind) {
   }
 }
 
+// The names before KXUtil in the order the file has them: the objects
+// bring these units again while they are read, in the order their code
+// comes, and the list is put back into the file's order after the walk so
+// that a unit resaves with the uses clause it had.
+std::vector<std::string> ImplementationUsesOrder;
+
 // The uses clause of the implementation: the names after KXUtil (or Menus)
 // up to the ";" are the user units.
 void ReadImplementationUses() {
@@ -100,6 +106,7 @@ void ReadImplementationUses() {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
     if (IsWord(t) && (yytext == "KXUTIL" || yytext == "MENUS")) break;
+    if (IsWord(t)) ImplementationUsesOrder.push_back(TokenAsWritten);
   }
   for (;;) {
     t = NextToken();
@@ -112,6 +119,7 @@ void ReadImplementationUses() {
 void Walk() {
   TSection section = secNone;
   CurrentStage = InterfaceConst;
+  ImplementationUsesOrder.clear();
   for (;;) {
     Integer t = NextToken();
     switch (t) {
@@ -317,6 +325,7 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   ScanLineNo = 2;
   Walk();
   CloseScanner();
+  ImplementationUnits->OrderAs(ImplementationUsesOrder);
   for (auto &step : AfterWalkSteps)
     step();
   return true;

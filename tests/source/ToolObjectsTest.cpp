@@ -53,10 +53,9 @@ void BuildToolDesign() {
   Word cmPopView = UserCommands.DefineCommand("cmPopView");
   popup->SetMenu(
       NewMenu(NewItem("~C~alc", "", 0, cmPopCalc, 0, NewItem("~V~iew", "", 0, cmPopView, 0, NewEndMark()))));
-  // Reading creates the objects in the order their code stands in the unit,
-  // and the units come in that order: the popup's links (read first) go to
-  // objects that bring no unit or the first one.
-  ObjCollection->AddLink(pop, cmPopCalc, std);
+  // The popup's links are read first: the calculator brings its unit before
+  // the file boxes do, and the reader puts the uses clause back in order.
+  ObjCollection->AddLink(pop, cmPopCalc, calc);
   ObjCollection->AddLink(pop, cmPopView, view);
   link("cmPop", pop);
 }
@@ -213,4 +212,21 @@ TEST(ToolObjectsDeathTest, UserCodeOver4KEndsTheProgram) {
         code.ReadStage(SubProcCode);
       },
       ::testing::ExitedWithCode(1), "User code larger als 4K. Program halted.");
+}
+
+TEST(ToolObjects, UsesClauseKeepsItsOrderThroughARead) {
+  // Units that options and objects brought in one order come back in
+  // another while the unit is read; the file's order wins.
+  ReportRecorder reports;
+  NewDemoDesign();
+  SwitchTVToysOption(true);
+  SwitchEditorOption(true);
+  ObjCollection->AddLink(ApplicationID, UserCommands.DefineCommand("cmCalc"),
+                         ObjCollection->Create(tvCalculator));
+  ObjCollection->AddLink(ApplicationID, UserCommands.DefineCommand("cmDir"), ObjCollection->Create(tvChDir));
+  std::string unit = UnitText();
+  ASSERT_NE(unit.find("uses toyPrefs, Memory, Editors, Calc, StdDlg, KXUtil;"), std::string::npos);
+  TempDir dir;
+  EXPECT_EQ(WriteReadWrite(dir, unit), unit);
+  EXPECT_TRUE(reports.Reports().empty()) << reports.Reports().front();
 }

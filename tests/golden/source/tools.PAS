@@ -100,12 +100,7 @@ end;
 
 procedure TToolPop.HandleEvent (var Event : TEvent);
 {@#cmPopCalc#@}
-{@#tvStandardFileBox 1000#@}
-  procedure FB1000;
-  begin
-    ExecDialog(New(PFileDialog, Init('*.TXT', 'Open file', '~N~ame', fdOpenButton, 100)), nil);
-  end;
-
+{@#tvCalculator 1006#@}
 {@#cmPopView#@}
 {@#tvTextView 1002#@}
   procedure TV1002;
@@ -117,7 +112,7 @@ begin
   inherited HandleEvent(Event);
   if Event.What and evCommand <> 0 then  begin
     case Event.Command of
-      cmPopCalc : FB1000;
+      cmPopCalc : DeskTop^.Insert(New(PCalculator, Init));
       cmPopView : TV1002;
     end;  { of case }
   end;
