@@ -5,6 +5,7 @@
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
@@ -28,7 +29,10 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 }
 } // namespace
 
-void RegisterDesignKinds() { RegisterMenuKinds(); }
+void RegisterDesignKinds() {
+  RegisterMenuKinds();
+  RegisterDialogKinds();
+}
 
 void DisposeDesign() {
   delete DesignedApp;

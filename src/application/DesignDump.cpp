@@ -6,6 +6,7 @@
 #include "commands/Constants.h"
 #include "commands/KeyTable.h"
 #include "design/ObjCollection.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuTree.h"
@@ -134,6 +135,7 @@ std::string DumpDesign() {
       }
       if (auto *menu = dynamic_cast<TMenuObject *>(o))
         DumpItems(out, menu->Menu ? menu->Menu->Items : nullptr, 2);
+      if (auto *dialog = dynamic_cast<TDialogObject *>(o)) out += dialog->Dump();
     }
 
   out += "status line\n";
