@@ -140,12 +140,11 @@ void TDesignDialog::KeepFollowers() {
     }
 }
 
-void TDesignDialog::DeleteView(TView *view) {
+void TDesignDialog::DeleteView(TView *view, bool withLabel) {
   if (!view || view->Owner != this) return;
   Lock();
-  // The label (and every other follower) goes with its view.
   for (TDesignView *d : DesignViews())
-    if (d->Follows() == view && d->View() != view && d->Kind == vkLabel) {
+    if (withLabel && d->Follows() == view && d->View() != view && d->Kind == vkLabel) {
       TView *follower = d->View();
       d->Deleting(*this);
       Delete(follower);
@@ -184,6 +183,9 @@ Word TDesignDialog::Execute() {
 }
 
 void TDesignDialog::GetEvent(TEvent &event) {
+  // Drags of the views run their loops through here: the position status
+  // follows them.
+  ShowPositionStatus(reinterpret_cast<TView *>(1));
   TDialog::GetEvent(event);
   // The status line sends the design-run keys without information; a
   // pressed button of the designed dialog names itself there instead.
@@ -732,7 +734,7 @@ void TDesignDialog::GroupMove(TPoint start) {
         return;
       case kbDel:
         for (TView *v : group)
-          if (v->Owner == this) DeleteView(v);
+          if (v->Owner == this) DeleteView(v, false);
         return;
       }
     } else if (e.What == evBroadcast) {

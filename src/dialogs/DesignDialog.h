@@ -61,8 +61,9 @@ public:
 
   // Inserts a view behind every other (so it is last in the order).
   void InsertView(TView *view);
-  // Removes and disposes a view, its label and attached views (silent).
-  void DeleteView(TView *view);
+  // Removes and disposes a view (no question) and, with withLabel, the
+  // label linked to it; a label that stays loses its link.
+  void DeleteView(TView *view, bool withLabel = true);
   // The label linked to a view, or null.
   TView *FindLabel(const TView *view) const;
   // A view in the dialog that a label can be linked to (not a label,
