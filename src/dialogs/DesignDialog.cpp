@@ -246,8 +246,14 @@ void TDesignDialog::HandleEvent(TEvent &event) {
   if (event.What == evMouseDown && (event.Buttons & mbRightButton)) {
     TView *hit = ViewAtPoint(*this, event.Where);
     TPoint where = event.Where;
+    TEvent press = event;
     ClearEvent(event);
     if (hit && AsDesignView(hit)) {
+      // The menu opens when the button is released, so that the release
+      // does not choose its first item.
+      TEvent e = press;
+      while (MouseEvent(e, evMouseMove)) {
+      }
       hit->Select();
       PositionMenu(true, where);
     } else if (!hit) {

@@ -355,3 +355,53 @@ TEST_F(DesignRun, LinkingNeedsAUserCommand) {
   EXPECT_EQ(Reports.Reports(),
             std::vector<std::string>{"It's not possible to link an object to this button."});
 }
+
+TEST_F(DesignRun, RightClickMenuOnAView) {
+  FieldKind field;
+  auto *text = new TStaticTextView(TRect(2, 2, 8, 3), "Old");
+  auto *f = new TFieldView(TRect(2, 4, 12, 5));
+  auto *label = new TLabelView(TRect(2, 6, 10, 7), "~L~abel", f);
+  Dialog->InsertView(text);
+  Dialog->InsertView(f);
+  Dialog->InsertView(label);
+  Click(3, 2, mbRightButton);
+  Driver.QueueText("e"); // Edit
+  Driver.QueueKey(kbCtrlY);
+  Driver.QueueText("New one");
+  Driver.QueueKey(kbEnter);
+  Click(3, 2, mbRightButton);
+  Driver.QueueText("m"); // Move: the view follows the mouse
+  Driver.QueueMouse(evMouseMove, At(13, 8).X, At(13, 8).Y);
+  Driver.QueueMouse(evMouseUp, At(13, 8).X, At(13, 8).Y, 0);
+  // On a label Next and First are disabled.
+  Click(3, 6, mbRightButton);
+  Driver.QueueText("pf");
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc);
+  Run();
+  EXPECT_EQ(text->Text, "New one");
+  EXPECT_EQ(text->GetBounds(), TRect(12, 8, 19, 9)); // one row high: resized to the text, then moved
+  auto views = Dialog->Views();
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(views[2], label);
+  EXPECT_TRUE(Reports.Reports().empty());
+}
+
+TEST_F(DesignRun, ThreeDLookSwitchesButtonsAndTexts) {
+  auto *button = new TButtonView(TRect(2, 2, 12, 4), "O~K~", cmOK, bfDefault, 0, false);
+  auto *text = new TStaticTextView(TRect(2, 6, 12, 7), "Text");
+  Dialog->InsertView(button);
+  Dialog->InsertView(text);
+  for (bool on : {true, false}) {
+    Dialog->Is3D = on;
+    Dialog->Apply3D();
+    EXPECT_EQ(button->Size.Y, on ? 3 : 2);
+    EXPECT_EQ(button->ClassName, on ? "Pbx3DButton" : "PButton");
+    EXPECT_EQ((text->Options & ofFramed) != 0, on);
+  }
+  // A button higher than two rows goes back to two; a one-row one stays.
+  button->Locate(TRect(2, 2, 12, 3));
+  Dialog->Is3D = true;
+  Dialog->Apply3D();
+  EXPECT_EQ(button->Size.Y, 1);
+}
