@@ -146,6 +146,17 @@ std::vector<std::string> TextPieces(const std::string &text) {
   return pieces;
 }
 
+std::string CodeControls(const std::string &piece) {
+  std::string coded;
+  for (char c : piece) {
+    if (Byte(c) < 32)
+      coded += "'#" + std::to_string(Byte(c)) + "'";
+    else
+      coded += c;
+  }
+  return coded;
+}
+
 void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (i > 0) {

@@ -150,6 +150,9 @@ std::string AssignLine(const TRect &r);
 // A text cut into a first piece of 30 and further pieces of 60 characters,
 // each with its quotes doubled.
 std::vector<std::string> TextPieces(const std::string &text);
+// Every character below 32 of a piece as "'#" + its number + "'" (the
+// centring mark "'#3'", the line break "'#13'").
+std::string CodeControls(const std::string &piece);
 // Writes "'" + first + "'" and, per further piece, " +" line end and
 // "    '" + piece + "'"; the line stays open.
 void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces);

@@ -159,6 +159,11 @@ void TDialogObject::ReadRecord() {
   for (;;) {
     t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) break;
+    if (t == tkDirectiveOpen) {
+      // A record without its end: the next marker is not a field.
+      PushBackToken();
+      break;
+    }
     if (t == tkIdentifier || t == tkType || t == tkConst) {
       std::string field = TokenAsWritten;
       NextToken(); // the colon

@@ -65,7 +65,12 @@ void TLabelView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   if (stage != ImplementationCode) return;
   out.Line(AssignLine(GetBounds()));
   out.Write("  Insert(New(PLabel, Init(R, ");
-  WritePieces(out, TextPieces(Text));
+  // Control characters cannot stand inside a literal (a line end would
+  // break the unit); they are written as character constants.
+  std::vector<std::string> pieces = TextPieces(Text);
+  for (std::string &piece : pieces)
+    piece = CodeControls(piece);
+  WritePieces(out, pieces);
   out.Line(", " + LinkName() + ")));");
 }
 
@@ -92,7 +97,7 @@ std::string TLabelView::DumpData(const TDesignDialog &dialog) const {
 }
 
 TView *TLabelView::FromSource(TViewSource &source) {
-  std::string text = ReadPieces(tkComma, false);
+  std::string text = ReadPieces(tkComma, true);
   ResetScanner();
   return new TLabelView(source.R, text, source.Previous);
 }

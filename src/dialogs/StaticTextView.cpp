@@ -83,18 +83,8 @@ void TStaticTextView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   const bool framed = (Options & ofFramed) != 0;
   out.Line(AssignLine(GetBounds()));
   std::vector<std::string> pieces = TextPieces(Text);
-  for (std::string &piece : pieces) {
-    std::string coded;
-    for (char c : piece) {
-      if (c == '\x03')
-        coded += "'#3'";
-      else if (c == '\r')
-        coded += "'#13'";
-      else
-        coded += c;
-    }
-    piece = coded;
-  }
+  for (std::string &piece : pieces)
+    piece = CodeControls(piece);
   out.Write(framed ? "  P := New(PStaticText, Init(R, " : "  Insert(New(PStaticText, Init(R, ");
   WritePieces(out, pieces);
   if (framed) {

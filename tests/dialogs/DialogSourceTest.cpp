@@ -114,6 +114,7 @@ TEST(DialogSource, TextPiecesAndControlCharacters) {
       {"a\rb", "'a'#13'b'"},
       {"\x03x", "''#3'x'"},
       {"end\r", "'end'#13''"},
+      {"tab\there", "'tab'#9'here'"},
   };
   for (const Case &c : cases) {
     NewDemoDesign();
