@@ -7,6 +7,7 @@
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
 #include "design/ToolObjects.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
@@ -29,6 +30,7 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 void RegisterDesignKinds() {
   RegisterMenuKinds();
   RegisterToolKinds();
+  RegisterDialogKinds();
 }
 
 void InstallDesignHooks() {

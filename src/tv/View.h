@@ -30,7 +30,12 @@ constexpr Byte gfGrowLoX = 0x01, gfGrowLoY = 0x02, gfGrowHiX = 0x04, gfGrowHiY =
 constexpr Byte dmDragMove = 0x01, dmDragGrow = 0x02, dmLimitLoX = 0x10, dmLimitLoY = 0x20, dmLimitHiX = 0x40,
                dmLimitHiY = 0x80, dmLimitAll = 0xF0;
 // Help contexts.
-constexpr Word hcNoContext = 0, hcDragging = 1;
+// (help/HelpContexts.h names hcNoContext too; one definition per unit.)
+#ifndef VEXLO_HCNOCONTEXT_DEFINED
+#define VEXLO_HCNOCONTEXT_DEFINED
+constexpr Word hcNoContext = 0;
+#endif
+constexpr Word hcDragging = 1;
 // The offset of a view's shadow.
 extern TPoint ShadowSize;
 
