@@ -1,0 +1,263 @@
+#include "application/Prototype.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "application/DesignedApp.h"
+#include "application/Project.h"
+#include "design/ObjCollection.h"
+#include "design/ObjectDialogs.h"
+#include "help/HelpContexts.h"
+#include "help/HelpTextDialogs.h"
+#include "menus/MenuObjects.h"
+#include "source/SourceReader.h"
+#include "support/FileUtil.h"
+#include "support/Report.h"
+#include "support/StrRes.h"
+#include "tv/Keys.h"
+
+int DesignerDialogs = 0;
+Word DesignerHelpCtx = hcEditMode;
+TPrototypeHooks PrototypeHooks;
+
+namespace {
+constexpr Word cmReporterFirst = 137, cmReport = 138, cmReporterItems = 139;
+
+// The time as hh:mm:ss in the top right corner, redrawn when the second
+// changes.
+class TClockView : public TView {
+public:
+  explicit TClockView(const TRect &r) : TView(r) { GrowMode = gfGrowLoX | gfGrowHiX; }
+  std::string Text;
+  void Update() {
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    if (Text != buf) {
+      Text = buf;
+      DrawView();
+    }
+  }
+  void Draw() override {
+    TDrawBuffer b;
+    Byte color = GetColor(2);
+    b.MoveChar(0, ' ', color, Size.X);
+    b.MoveStr(0, Text, color);
+    WriteLine(0, 0, Size.X, 1, b);
+  }
+};
+
+// The free memory in bytes, right-aligned, redrawn when it changes.
+class THeapView : public TView {
+public:
+  explicit THeapView(const TRect &r) : TView(r) { GrowMode = gfGrowAll & ~gfGrowLoY; }
+  int64_t Shown = -1;
+  void Update() {
+    int64_t now = MemAvail();
+    if (now != Shown) {
+      Shown = now;
+      DrawView();
+    }
+  }
+  void Draw() override {
+    TDrawBuffer b;
+    Byte color = GetColor(2);
+    std::string s = Shown < 0 ? std::string() : std::to_string(Shown);
+    if (s.size() > size_t(Size.X)) s = s.substr(s.size() - size_t(Size.X));
+    b.MoveChar(0, ' ', color, Size.X);
+    b.MoveStr(Integer(Size.X - Integer(s.size())), s, color);
+    WriteLine(0, 0, Size.X, 1, b);
+  }
+};
+
+void DropPendingCommand(TProgram &program, Word command) {
+  auto &q = program.Pending;
+  q.erase(std::remove_if(q.begin(), q.end(),
+                         [&](const TEvent &e) { return e.What == evCommand && e.Command == command; }),
+          q.end());
+}
+} // namespace
+
+TMenu *NewLocalMenu() {
+  return NewMenu(NewItem(
+      "~S~tatusline...", "", 0, cmLocalStatusLine, 0,
+      NewItem("~O~bjects...", "", 0, cmLocalObjects, 2151,
+              NewItem("~H~elptext...", "", 0, cmLocalHelptext, 2104,
+                      NewItem("~U~nits...", "", 0, cmLocalUnits, 2111,
+                              NewLine(NewSubMenu(
+                                  "~R~eporter", 2162,
+                                  NewMenu(NewItem("~R~eport", "", 0, cmReport, 2162,
+                                                  NewItem("~I~tems", "", 0, cmReporterItems, 2162))))))))));
+}
+
+TPrototypeStatusLine::TPrototypeStatusLine(const TRect &bounds) : TStatusLine(bounds, nullptr) {}
+
+TPrototypeStatusLine::~TPrototypeStatusLine() {
+  // The definitions belong to the designed application.
+  Defs = nullptr;
+  Items = nullptr;
+}
+
+std::string TPrototypeStatusLine::Hint(Word helpCtx) {
+  if (helpCtx == hcSelectObject) return "Select an object by pressing the mouse button or by pressing Enter";
+  if (DesignerDialogs > 0) return PrototypeHooks.DesignerHint ? PrototypeHooks.DesignerHint(helpCtx) : "";
+  return HelpCtxs ? HelpCtxs->GetHelpText(helpCtx) : std::string();
+}
+
+TPrototypeApp::TPrototypeApp() {
+  InitViews();
+  OwnDesktop = Desktop;
+  OwnMenuBar = MenuBar;
+  OwnStatusLine = StatusLine;
+  SetState(sfExposed, false);
+}
+
+TPrototypeApp::~TPrototypeApp() = default;
+
+void TPrototypeApp::InitMenuBar() {
+  TRect r = GetExtent();
+  r.B.Y = Integer(r.A.Y + 1);
+  MenuBar = new TMenuBar(r, nullptr);
+  MenuBar->OwnsMenu = false;
+}
+
+void TPrototypeApp::InitStatusLine() {
+  TRect r = GetExtent();
+  r.A.Y = Integer(r.B.Y - 1);
+  StatusLine = new TPrototypeStatusLine(r);
+}
+
+void TPrototypeApp::SyncWithDesign() {
+  TMenuBarObject *main = DesignedApp ? DesignedApp->MainMenuBar() : nullptr;
+  OwnMenuBar->Menu = main ? main->Menu : nullptr;
+  OwnMenuBar->Current = nullptr;
+  OwnMenuBar->UpdateDisabled();
+  OwnStatusLine->Defs = DesignedApp ? DesignedApp->StatusDefs : nullptr;
+  OwnStatusLine->FindItems();
+}
+
+void TPrototypeApp::ReturnToDesign() {
+  if (DesignedApp && OwnStatusLine) DesignedApp->StatusDefs = OwnStatusLine->Defs;
+}
+
+void TPrototypeApp::UpdateOptionViews() {
+  TRect r = GetExtent();
+  if (Project.Clock && !ClockView) {
+    ClockView = new TClockView(TRect(r.B.X - 9, 0, r.B.X, 1));
+    Insert(ClockView);
+  } else if (!Project.Clock && ClockView) {
+    delete ClockView;
+    ClockView = nullptr;
+  }
+  if (Project.HeapViewer && !HeapView) {
+    HeapView = new THeapView(TRect(r.B.X - 10, r.B.Y - 1, r.B.X - 1, r.B.Y));
+    Insert(HeapView);
+  } else if (!Project.HeapViewer && HeapView) {
+    delete HeapView;
+    HeapView = nullptr;
+  }
+}
+
+void TPrototypeApp::Run() {
+  UpdateOptionViews();
+  Idle();
+  Execute();
+  FlushScreen();
+}
+
+void TPrototypeApp::Idle() {
+  TApplication::Idle();
+  if (ClockView) static_cast<TClockView *>(ClockView)->Update();
+  if (HeapView) static_cast<THeapView *>(HeapView)->Update();
+}
+
+void TPrototypeApp::OutOfMemory() { ShowError(GetStr(3008), 0); }
+
+void TPrototypeApp::Help(Word command) {
+  HelpBusy = true;
+  std::string file;
+  if (DesignerDialogs > 0 || GetHelpCtx() == hcSelectObject || command == cmDesignerHelp) {
+    file = SearchFile("VXLHELP.HLP");
+    if (file.empty()) ShowError("Vexlo helpfile could not be found.", 0);
+  } else {
+    std::string name = ForceExt(Project.Directory + Project.HelpFile, ".HLP");
+    file = FindFileNoCase(name);
+    if (file.empty() || IsDirectory(file)) {
+      file.clear();
+      ShowError("Helpfile " + name + " could not be found.", 0);
+    }
+  }
+  if (!file.empty() && PrototypeHooks.ShowHelp)
+    PrototypeHooks.ShowHelp(file, command == cmDesignerHelp ? DesignerHelpCtx : GetHelpCtx());
+  HelpBusy = false;
+}
+
+void TPrototypeApp::GetEvent(TEvent &event) {
+  TApplication::GetEvent(event);
+  if (event.What == evCommand && (event.Command == cmHelp || event.Command == cmDesignerHelp)) {
+    if (!HelpBusy) Help(event.Command);
+    ClearEvent(event);
+  } else if (ClickArmed && (event.What & (evMouseUp | evMouseAuto))) {
+    ClickArmed = false;
+    TPoint at = Desktop ? Desktop->MakeLocal(event.Where) : event.Where;
+    ClearEvent(event);
+    LocalMenu(TPoint(Integer(at.X - 6), Integer(at.Y - 1)));
+  }
+}
+
+void TPrototypeApp::HandleEvent(TEvent &event) {
+  bool onDesktop = event.What == evMouseDown && (event.Buttons & mbLeftButton) && Desktop &&
+                   Desktop->MouseInView(event.Where);
+  TApplication::HandleEvent(event);
+  if (onDesktop && event.What == evMouseDown) {
+    // The click reached no window: the desktop background.
+    ClickArmed = true;
+    ClearEvent(event);
+    return;
+  }
+  if (event.What != evCommand) return;
+  if (event.Command == cmLocalMenu) {
+    LocalMenu(TPoint(10, 6));
+  } else if (ObjCollection) {
+    ObjCollection->OpenLink(ApplicationID, event.Command);
+  }
+  ClearEvent(event);
+}
+
+void TPrototypeApp::LocalMenu(TPoint at) {
+  if (!Desktop) return;
+  TMenu *menu = NewLocalMenu();
+  TPoint size = TMenuBox::SizeFor(menu);
+  at.X = Integer(std::max(0, std::min<int>(at.X, Desktop->Size.X - size.X)));
+  at.Y = Integer(std::max(0, std::min<int>(at.Y, Desktop->Size.Y - size.Y)));
+  TCommandSet saved;
+  GetCommands(saved);
+  DisableCommands({cmReporterFirst, cmReport, cmReporterItems});
+  ++DesignerDialogs;
+  auto *popup = new TMenuPopup(TRect(at.X, at.Y, at.X + size.X, at.Y + size.Y), menu);
+  Word command = Desktop->ExecView(popup);
+  delete popup;
+  DisposeMenu(menu);
+  // The popup also queued its command; the choice is acted on here only.
+  DropPendingCommand(*this, command);
+  switch (command) {
+  case cmLocalStatusLine:
+    if (StatusLine) Message(StatusLine, evCommand, cmStatusLineEditor, nullptr);
+    break;
+  case cmLocalObjects:
+    RunObjectsDialog();
+    break;
+  case cmLocalHelptext:
+    RunHelptextsDialog();
+    break;
+  case cmLocalUnits:
+    if (PrototypeHooks.UnitsDialog) PrototypeHooks.UnitsDialog();
+    break;
+  default:
+    break;
+  }
+  --DesignerDialogs;
+  SetCommands(saved);
+}
