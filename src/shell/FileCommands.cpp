@@ -212,11 +212,4 @@ void SingleDialogCommand(bool open) {
   ObjCollection->Remove(id);
 }
 
-void ChangeDirCommand() {
-  char buf[4096];
-  std::string dir = getcwd(buf, sizeof buf) ? buf : "";
-  if (InputBox("Change Directory", dir, 79, "", 0xFF06) != cmOK || dir.empty()) return;
-  std::string found = FindFileNoCase(dir);
-  if (found.empty() || !IsDirectory(found) || chdir(found.c_str()) != 0)
-    ShowError("Invalid directory " + dir + ".", 0);
-}
+void ChangeDirCommand() { ChangeDirectory(); }

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <memory>
 
+#include "kit/bxFileDialog.h"
 #include "support/DialogRoutines.h"
 #include "support/Report.h"
 #include "tv/Button.h"
+#include "tv/ChDirDialog.h"
 #include "tv/Dialog.h"
 #include "tv/FileStream.h"
 #include "tv/HelpFile.h"
@@ -14,18 +16,19 @@
 
 bool AskFileName(const std::string &title, const std::string &wildcard, const std::string &label,
                  Byte history, std::string &name) {
-  (void)wildcard;
-  (void)label;
-  (void)history;
-  std::string text = name;
-  if (InputBox(title, text, 79, "", 0) == cmCancel) return false;
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  while (!text.empty() && text.front() == ' ')
-    text.erase(0, 1);
-  if (text.empty()) return false;
-  name = text;
+  std::string chosen = name;
+  if (RunFileDialog(wildcard, title, label, fdOKButton | fdHelpButton, history, chosen) == cmCancel)
+    return false;
+  if (chosen.empty()) return false;
+  name = chosen;
   return true;
+}
+
+void ChangeDirectory() {
+  if (!Application) return;
+  auto *d = new TChDirDialog(cdNormal | cdHelpButton, 0);
+  d->HelpCtx = 0xFF06;
+  ExecDialog(d, nullptr);
 }
 
 namespace {

@@ -17,6 +17,9 @@ using TDesignerBase = TApplication;
 bool AskFileName(const std::string &title, const std::string &wildcard, const std::string &label,
                  Byte history, std::string &name);
 
+// The change-directory dialog.
+void ChangeDirectory();
+
 // Shows a help file at a help context (modal).
 void ShowHelpFile(const std::string &fileName, Word helpCtx);
 
