@@ -66,11 +66,19 @@ protected:
     }
     return out;
   }
+  // The text is on the screen, or inside the modal view in front (a text
+  // wrapped in a box is read within the box).
   bool OnScreen(const std::string &text) {
-    std::string screen;
+    std::string screen, front;
     for (int y = 0; y < 25; ++y)
       screen += ScreenRowText(y) + " ";
-    return Words(screen).find(Words(text)) != std::string::npos;
+    if (TView *top = TView::TheTopView) {
+      TPoint a = top->MakeGlobal(TPoint(0, 0));
+      for (int y = a.Y; y < a.Y + top->Size.Y; ++y)
+        front += ScreenRowText(y, a.X, top->Size.X) + " ";
+    }
+    return Words(screen).find(Words(text)) != std::string::npos ||
+           Words(front).find(Words(text)) != std::string::npos;
   }
   // A check at this point of the script that the text shows.
   void ExpectShown(const std::string &text) {
