@@ -22,6 +22,12 @@ Word ShowMessageBox(const std::string &text, const TFormatArgs *params, Word opt
   if (!Desktop) return cmCancel;
   TRect r(0, 0, 40, 9);
   r.Move((Desktop->Size.X - 40) / 2, (Desktop->Size.Y - 9) / 2);
+  return ShowMessageBoxRect(r, text, params, options, helpCtx);
+}
+
+Word ShowMessageBoxRect(const TRect &r, const std::string &text, const TFormatArgs *params, Word options,
+                        Word helpCtx) {
+  if (!Desktop) return cmCancel;
   Word kind = options & 3;
   std::string title = Strings ? GetStr(Word(1925 + kind)) : std::string(MsgBoxTitles[kind]);
   std::string buttons[5];
