@@ -1,7 +1,6 @@
 #include "application/Prototype.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
@@ -11,6 +10,7 @@
 #include "help/HelpTextDialogs.h"
 #include "menus/MenuObjects.h"
 #include "source/SourceReader.h"
+#include "support/BaseApp.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
 #include "support/StrRes.h"
@@ -22,55 +22,6 @@ TPrototypeHooks PrototypeHooks;
 
 namespace {
 constexpr Word cmReporterFirst = 137, cmReport = 138, cmReporterItems = 139;
-
-// The time as hh:mm:ss in the top right corner, redrawn when the second
-// changes.
-class TClockView : public TView {
-public:
-  explicit TClockView(const TRect &r) : TView(r) { GrowMode = gfGrowLoX | gfGrowHiX; }
-  std::string Text;
-  void Update() {
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    if (Text != buf) {
-      Text = buf;
-      DrawView();
-    }
-  }
-  void Draw() override {
-    TDrawBuffer b;
-    Byte color = GetColor(2);
-    b.MoveChar(0, ' ', color, Size.X);
-    b.MoveStr(0, Text, color);
-    WriteLine(0, 0, Size.X, 1, b);
-  }
-};
-
-// The free memory in bytes, right-aligned, redrawn when it changes.
-class THeapView : public TView {
-public:
-  explicit THeapView(const TRect &r) : TView(r) { GrowMode = gfGrowAll & ~gfGrowLoY; }
-  int64_t Shown = -1;
-  void Update() {
-    int64_t now = MemAvail();
-    if (now != Shown) {
-      Shown = now;
-      DrawView();
-    }
-  }
-  void Draw() override {
-    TDrawBuffer b;
-    Byte color = GetColor(2);
-    std::string s = Shown < 0 ? std::string() : std::to_string(Shown);
-    if (s.size() > size_t(Size.X)) s = s.substr(s.size() - size_t(Size.X));
-    b.MoveChar(0, ' ', color, Size.X);
-    b.MoveStr(Integer(Size.X - Integer(s.size())), s, color);
-    WriteLine(0, 0, Size.X, 1, b);
-  }
-};
 
 void DropPendingCommand(TProgram &program, Word command) {
   auto &q = program.Pending;
@@ -169,8 +120,8 @@ void TPrototypeApp::Run() {
 
 void TPrototypeApp::Idle() {
   TApplication::Idle();
-  if (ClockView) static_cast<TClockView *>(ClockView)->Update();
-  if (HeapView) static_cast<THeapView *>(HeapView)->Update();
+  if (ClockView) ClockView->Update();
+  if (HeapView) HeapView->Update();
 }
 
 void TPrototypeApp::OutOfMemory() { ShowError(GetStr(3008), 0); }

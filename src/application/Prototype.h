@@ -12,6 +12,9 @@
 #include "tv/StatusLine.h"
 #include "tv/Types.h"
 
+class TClockView;
+class THeapView;
+
 // Raised while one of the designer's own dialogs or local menus is open
 // over the prototype: F1 and the status line hints are then the designer's.
 extern int DesignerDialogs;
@@ -57,8 +60,8 @@ public:
   TDesktop *OwnDesktop = nullptr;
   TMenuBar *OwnMenuBar = nullptr;
   TStatusLine *OwnStatusLine = nullptr;
-  TView *ClockView = nullptr; // while option Clock is set
-  TView *HeapView = nullptr;  // while option HeapViewer is set
+  TClockView *ClockView = nullptr; // while option Clock is set
+  THeapView *HeapView = nullptr;   // while option HeapViewer is set
 
   void InitMenuBar() override;
   void InitStatusLine() override;

@@ -12,9 +12,9 @@
 #include "support/StrUtil.h"
 #include "tv/Button.h"
 #include "tv/Dialog.h"
+#include "tv/Editors.h"
 #include "tv/InputLine.h"
 #include "tv/Label.h"
-#include "tv/Palettes.h"
 #include "tv/Program.h"
 #include "tv/ScrollBar.h"
 #include "tv/Validator.h"
@@ -23,57 +23,20 @@ namespace {
 constexpr Word cmBEditItem = 243, cmBDeleteItem = 244, cmBInsertItem = 245;
 constexpr Word cmEditItem = 240, cmDeleteItem = 241, cmInsertItem = 242;
 
-// A help window text as a memo record holds it: a 16-bit length and 3000
-// characters. It shows the text line by line and takes the focused help
-// entry's text from the list's broadcast.
-class THelpWinView : public TView {
+// The help window text memo (a 16-bit length and 3000 characters); in
+// "Helptexts" it shows the focused entry's text from the list's broadcast.
+class THelpWinMemo : public TMemo {
 public:
-  THelpWinView(const TRect &r, TScrollBar *v) : TView(r), VScrollBar(v) {
-    Options |= ofSelectable;
+  THelpWinMemo(const TRect &r, TScrollBar *h, TScrollBar *v) : TMemo(r, h, v, nullptr, long(MaxHelpWin)) {
     EventMask |= evBroadcast;
   }
-  TScrollBar *VScrollBar;
-  std::string Text;
-
-  Word DataSize() override { return Word(2 + MaxHelpWin); }
-  void GetData(void *rec) override {
-    auto *p = static_cast<Byte *>(rec);
-    Word n = Word(std::min(Text.size(), MaxHelpWin));
-    std::memcpy(p, &n, 2);
-    std::memset(p + 2, 0, MaxHelpWin);
-    std::memcpy(p + 2, Text.data(), n);
-  }
-  void SetData(void *rec) override {
-    auto *p = static_cast<const Byte *>(rec);
-    Word n = 0;
-    std::memcpy(&n, p, 2);
-    Text.assign(reinterpret_cast<const char *>(p + 2), std::min<size_t>(n, MaxHelpWin));
-    DrawView();
-  }
   void HandleEvent(TEvent &event) override {
-    TView::HandleEvent(event);
     if (event.What == evBroadcast && event.Command == cmHelpWinChanged && event.InfoPtr) {
-      Text = *static_cast<const std::string *>(event.InfoPtr);
-      DrawView();
+      SetText(*static_cast<const std::string *>(event.InfoPtr));
+      return;
     }
+    TMemo::HandleEvent(event);
   }
-  void Draw() override {
-    Byte color = GetColor(1);
-    size_t pos = 0;
-    for (Integer y = 0; y < Size.Y; ++y) {
-      TDrawBuffer b;
-      b.MoveChar(0, ' ', color, Size.X);
-      if (pos <= Text.size()) {
-        size_t end = Text.find('\n', pos);
-        std::string line = Text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        b.MoveStr(0, line.substr(0, size_t(Size.X)), color);
-        pos = end == std::string::npos ? Text.size() + 1 : end + 1;
-      }
-      WriteLine(0, y, Size.X, 1, b);
-    }
-  }
-  const TPalette *GetPalette() const override { return &cpInputLine; }
 };
 
 // A number from 0 to 65535, transferred as a 32-bit number.
@@ -266,9 +229,11 @@ Word RunHelpItemDialog(THelpItemRec &rec) {
       AddInput(d, TRect(14, 3, 21, 4), 5, TRect(1, 3, 7, 4), "~V~alue", 2101, new THelpValueValidator);
   value->Options |= ofValidate;
   AddInput(d, TRect(14, 4, 49, 5), 70, TRect(1, 4, 10, 5), "~H~elptext", 2072);
+  auto *h = new TScrollBar(TRect(2, 15, 50, 16));
+  d->Insert(h);
   auto *v = new TScrollBar(TRect(50, 6, 51, 15));
   d->Insert(v);
-  auto *memo = new THelpWinView(TRect(2, 6, 50, 15), v);
+  auto *memo = new THelpWinMemo(TRect(2, 6, 50, 15), h, v);
   memo->HelpCtx = 2073;
   d->Insert(memo);
   d->Insert(new TLabel(TRect(1, 5, 16, 6), "Help~W~indowtext", memo));
@@ -297,9 +262,11 @@ void RunHelptextsDialog() {
   AddButton(d, TRect(3, 19, 13, 21), "~C~lose", cmOK, bfDefault, 0xFF27);
   AddButton(d, TRect(16, 19, 26, 21), "Cancel", cmCancel, bfNormal, 1992);
   AddButton(d, TRect(29, 19, 39, 21), "Help", cmHelp, bfNormal, 0);
+  auto *h = new TScrollBar(TRect(17, 17, 63, 18));
+  d->Insert(h);
   auto *v = new TScrollBar(TRect(63, 13, 64, 17));
   d->Insert(v);
-  auto *memo = new THelpWinView(TRect(17, 13, 63, 17), v);
+  auto *memo = new THelpWinMemo(TRect(17, 13, 63, 17), h, v);
   d->Insert(memo);
   d->Insert(new TLabel(TRect(1, 13, 16, 14), "Help~W~indowtext", memo));
   d->SelectNext(false);

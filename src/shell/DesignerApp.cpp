@@ -111,6 +111,7 @@ void SetApplicationCommands(bool enable) {
 
 TDesignerApp::TDesignerApp() {
   Designer = this;
+  HelpFileName = "VXLHELP.HLP";
   InitViews();
   OwnDesktop = Desktop;
   OwnMenuBar = MenuBar;
@@ -211,32 +212,6 @@ void TDesignerApp::About() {
   d->Insert(new TButton(TRect(17, 13, 27, 15), " O~K~ ", cmOK, bfDefault));
   d->SelectNext(false);
   ExecDialog(d, nullptr);
-}
-
-void TDesignerApp::Help() {
-  HelpBusy = true;
-  // The current directory, the program's directory, then PATH.
-  std::string list = std::string(".;") + ExecutableDir();
-  if (const char *p = std::getenv("PATH")) {
-    std::string path = p;
-    for (char &c : path)
-      if (c == ':') c = ';';
-    list += ";" + path;
-  }
-  std::string file = FSearch(HelpFileName, list);
-  if (file.empty())
-    ShowError(GetStrFmt(3019, TFormatArg(HelpFileName)), 0);
-  else
-    ShowHelpFile(file, GetHelpCtx());
-  HelpBusy = false;
-}
-
-void TDesignerApp::GetEvent(TEvent &event) {
-  TDesignerBase::GetEvent(event);
-  if (event.What == evCommand && event.Command == cmHelp) {
-    if (!HelpBusy) Help();
-    ClearEvent(event);
-  }
 }
 
 void TDesignerApp::HandleEvent(TEvent &event) {

@@ -38,12 +38,10 @@ public:
   TDesignerApp();
   ~TDesignerApp() override;
 
-  std::string HelpFileName = "VXLHELP.HLP";
   std::unique_ptr<TPrototypeApp> Prototype;
 
   void InitMenuBar() override;
   void InitStatusLine() override;
-  void GetEvent(TEvent &event) override;
   void HandleEvent(TEvent &event) override;
 
   // The designed application's views become current (and show), and back.
@@ -60,8 +58,6 @@ private:
   TStatusLine *OwnStatusLine = nullptr;
   TStringList *OwnStrings = nullptr;
   int DesignDepth = 0;
-  bool HelpBusy = false;
-  void Help();
 };
 
 // The designer's application while it exists.

@@ -5,11 +5,12 @@
 // piece touches this file only.
 #include <string>
 
+#include "support/BaseApp.h"
 #include "tv/Program.h"
 #include "tv/Types.h"
 
 // The application object the designer derives from.
-using TDesignerBase = TApplication;
+using TDesignerBase = TBaseApp;
 
 // Asks for a file name in a file box with the title, wildcard, input
 // label and history list; name goes in as the offered name and comes back

@@ -279,8 +279,8 @@ TEST_F(DesignerTest, WelcomeBoxAnswers) {
   Driver.QueueKey(kbAltC);
   answer = RunWelcomeBox();
   EXPECT_EQ(answer, cmYes);
-  Answer("Changes in 1.31", cmOK);
   TakeWelcomeAnswer(answer, Dir / "CHANGES.DOC");
+  EXPECT_TRUE(OnScreen("Changes in 1.31")); // in a text window on the desktop
 }
 
 TEST_F(DesignerTest, ConfigureRefusesAnEmptyNameAndTakesOnlyNameCharacters) {
@@ -344,7 +344,8 @@ TEST_F(DesignerTest, HelpOpensTheDesignersHelpFileOrSaysItIsMissing) {
 
   ASSERT_TRUE(CopyFiles(std::string(VEXLO_BIN_DIR) + "/VXLHELP.HLP", Dir.path(), 0));
   Driver.QueueKey(kbF1);
-  Answer("Welcome to Vexlo", cmOK); // the desktop's topic, 10
+  ExpectShown("Welcome to Vexlo"); // the desktop's topic, 10
+  Driver.QueueKey(kbEsc);
   Driver.QueueCommand(cmQuit);
   EXPECT_TRUE(RunDesigner());
 }
