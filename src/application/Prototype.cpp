@@ -204,7 +204,10 @@ void TPrototypeApp::LocalMenu(TPoint at) {
     RunHelptextsDialog();
     break;
   case cmLocalUnits:
-    if (PrototypeHooks.UnitsDialog) PrototypeHooks.UnitsDialog();
+    if (PrototypeHooks.UnitsDialog)
+      PrototypeHooks.UnitsDialog();
+    else
+      ShowMessage("The units dialog is not available in this version.", 0);
     break;
   default:
     break;

@@ -20,6 +20,8 @@
 #include "tv/StaticText.h"
 
 TDesignerApp *Designer = nullptr;
+void (*StartTutorialProc)(Word command) = nullptr;
+void (*StringsDialogProc)() = nullptr;
 
 namespace {
 void ToDesignHook() {
@@ -239,6 +241,21 @@ void TDesignerApp::HandleEvent(TEvent &event) {
     break;
   case cmOptions:
     Configure();
+    break;
+  case cmStrings:
+    if (StringsDialogProc)
+      StringsDialogProc();
+    else
+      ShowMessage("The string resources dialog is not available in this version.", 0);
+    break;
+  case cmTutorialIntro:
+  case cmTutorialStatusLine:
+  case cmTutorialMenuBar:
+  case cmTutorialDialog:
+    if (StartTutorialProc)
+      StartTutorialProc(event.Command);
+    else
+      ShowMessage("The tutorial is not available in this version.", 0);
     break;
   case cmOpenDesign:
     OpenCommand();

@@ -60,6 +60,12 @@ private:
   int DesignDepth = 0;
 };
 
+// The tutorial (commands 2006 to 2009) and the string resources dialog,
+// installed by the subsystems that build them; until then the commands say
+// that they are missing.
+extern void (*StartTutorialProc)(Word command);
+extern void (*StringsDialogProc)();
+
 // The designer's application while it exists.
 extern TDesignerApp *Designer;
 
