@@ -33,6 +33,14 @@ bool SaveAs(const std::string &fileName) {
   return SaveDesign(fileName);
 }
 
+// The dialog object comes with the dialog designer; without it the
+// single-dialog mode says so.
+bool DialogDesignerThere() {
+  if (ObjectHooks.Lookup(tvDialog)) return true;
+  ShowError("The dialog designer is not available in this version.", 0);
+  return false;
+}
+
 bool AskOverwrite(const std::string &name) {
   return AskYesNo("File " + name + " already exists. Overwrite?", 0) == cmYesAnswer;
 }
@@ -153,10 +161,6 @@ void SingleDialogCommand(bool open) {
   StartNewDesign();
   SetApplicationCommands(false);
   LoadLanguageResource("DEFAULT.TVR");
-  if (!ObjectHooks.Lookup(tvDialog)) {
-    ShowError("The dialog designer is not available in this version.", 0);
-    return;
-  }
   std::string opened;
   Word id = 0;
   ToDesign();
@@ -173,8 +177,8 @@ void SingleDialogCommand(bool open) {
       return;
     }
     opened = found;
-    id = ReadSingleDialogFile(found);
-  } else {
+    id = DialogDesignerThere() ? ReadSingleDialogFile(found) : 0;
+  } else if (DialogDesignerThere()) {
     id = ObjCollection->Create(tvDialog);
     if (id != 0 && Application) {
       TEvent e;

@@ -357,3 +357,28 @@ TEST_F(DesignerTest, StatusLineHintsComeFromTheHelpFile) {
   EXPECT_EQ(line.Hint(0), "");
 }
 } // namespace
+
+namespace {
+TEST_F(DesignerTest, DialogOpenAsksFirstAndRefusesAMissingFile) {
+  ModifiedDesign();
+  Driver.QueueCommand(cmDialogOpen);
+  Answer("Application modified. Save?", cmCancel);
+  Driver.QueueCall([] { EXPECT_EQ(Project.AppName, "Demo"); });
+  Driver.QueueCommand(cmDialogOpen);
+  Answer("Application modified. Save?", cmNo);
+  Answer("Resource file DEFAULT.TVR could not be found.", cmOK);
+  ExpectShown("Open dialog");
+  Driver.QueueText("NODIALOG");
+  Driver.QueueKey(kbEnter);
+  Answer("NODIALOG.PAS does not exist.", cmOK);
+  Driver.QueueCall([] {
+    // The single-dialog mode dropped the design; its commands stay off.
+    EXPECT_EQ(Project.AppName, "");
+    EXPECT_FALSE(TView::CommandEnabled(cmEditDesign));
+    EXPECT_FALSE(DesignModified());
+    EXPECT_EQ(Application, Designer);
+  });
+  Driver.QueueCommand(cmQuit);
+  EXPECT_TRUE(RunDesigner());
+}
+} // namespace
