@@ -15,6 +15,7 @@
 #include "support/Report.h"
 #include "support/StrRes.h"
 #include "tv/Keys.h"
+#include "tv/Palettes.h"
 
 int DesignerDialogs = 0;
 Word DesignerHelpCtx = hcEditMode;
@@ -22,6 +23,14 @@ TPrototypeHooks PrototypeHooks;
 
 namespace {
 constexpr Word cmReporterFirst = 137, cmReport = 138, cmReporterItems = 139;
+
+// The standard palette, then entries that repeat the gray dialog's.
+TPalette Extended(const TPalette &standard) {
+  TPalette p = standard;
+  for (size_t i = 0; p.size() < PrototypePaletteSize; ++i)
+    p += standard.size() >= 64 ? standard[32 + i % 32] : char(0x70);
+  return p;
+}
 
 void DropPendingCommand(TProgram &program, Word command) {
   auto &q = program.Pending;
@@ -122,6 +131,12 @@ void TPrototypeApp::Idle() {
   TApplication::Idle();
   if (ClockView) ClockView->Update();
   if (HeapView) HeapView->Update();
+}
+
+const TPalette *TPrototypeApp::GetPalette() const {
+  static const TPalette palettes[3] = {Extended(cpAppColor), Extended(cpAppBlackWhite),
+                                       Extended(cpAppMonochrome)};
+  return &palettes[AppPalette == apBlackWhite ? 1 : AppPalette == apMonochrome ? 2 : 0];
 }
 
 void TPrototypeApp::OutOfMemory() { ShowError(GetStr(3008), 0); }

@@ -28,6 +28,8 @@ constexpr Word cmLocalStatusLine = 2039, cmLocalObjects = 2040, cmLocalHelptext 
 constexpr Word cmStatusLineEditor = 240; // sent to the status line by "~S~tatusline..."
 constexpr Word hcSelectObject = 4000;
 constexpr Word hcEditMode = 4003;
+// The prototype's application palettes have this many entries.
+constexpr size_t PrototypePaletteSize = 171;
 
 // What the prototype asks of the designer around it.
 struct TPrototypeHooks {
@@ -69,6 +71,9 @@ public:
   void HandleEvent(TEvent &event) override;
   void Idle() override;
   void OutOfMemory() override;
+  // The platform's application palette of the current kind, extended to
+  // 171 entries for the views of designed dialogs.
+  const TPalette *GetPalette() const override;
   // Brings the clock and heap views in line with the options, then runs
   // the loop until the user leaves the prototype.
   void Run() override;

@@ -5,6 +5,7 @@
 #include "design/ObjectDialogs.h"
 #include "help/HelpTextDialogs.h"
 #include "support/FileUtil.h"
+#include "tv/Palettes.h"
 
 namespace {
 
@@ -275,5 +276,20 @@ TEST_F(PrototypeTest, WhichHelpWindowTakesFileAndIdentifier) {
   Driver.QueueKey(kbEsc);
   EXPECT_FALSE(RunWhichHelpWindowDialog(file, id));
   EXPECT_EQ(id, "MyHelp");
+}
+} // namespace
+
+namespace {
+TEST_F(PrototypeTest, PalettesBeginWithTheStandardOnes) {
+  for (Integer kind : {apColor, apBlackWhite, apMonochrome}) {
+    AppPalette = kind;
+    const TPalette *p = App->Prototype->GetPalette();
+    ASSERT_EQ(p->size(), PrototypePaletteSize);
+    const TPalette &standard = kind == apColor        ? cpAppColor
+                               : kind == apBlackWhite ? cpAppBlackWhite
+                                                      : cpAppMonochrome;
+    EXPECT_EQ(p->substr(0, standard.size()), standard);
+  }
+  AppPalette = apColor;
 }
 } // namespace
