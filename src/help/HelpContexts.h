@@ -18,11 +18,7 @@
 
 class TCodeWriter;
 
-// (tv/View.h names hcNoContext too; one definition per unit.)
-#ifndef VEXLO_HCNOCONTEXT_DEFINED
-#define VEXLO_HCNOCONTEXT_DEFINED
-constexpr Word hcNoContext = 0;
-#endif
+// hcNoContext (0) comes with tv/Types.h.
 constexpr size_t MaxHelpWin = 3000; // help window text, as the memo of the help dialogs holds it
 constexpr size_t MaxHelpText = 70;  // one-line text, as the help dialogs enter it
 constexpr size_t MaxhcConstant = 30;
