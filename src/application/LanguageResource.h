@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "application/StringResFiles.h"
 #include "tv/StringList.h"
 #include "tv/Types.h"
 
-// The loaded language strings; null when none is loaded.
-extern std::unique_ptr<TStringList> LanguageStrings;
+// The loaded language strings go to LanguageStrings.
 
 // Searches the resource in the program directory, VXLINPUT and PATH and
 // loads its "Strings" list. A missing file gives "Resource file " + name +

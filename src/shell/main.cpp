@@ -11,6 +11,7 @@
 #include "shell/DesignerApp.h"
 #include "shell/FileCommands.h"
 #include "shell/Options.h"
+#include "source/CompanionFiles.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
 #include "support/DialogHooks.h"
@@ -75,8 +76,9 @@ int main(int argc, char **argv) {
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
   //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox)
   //     and the hooks through which the source reader and writer reach the
-  //     design as a whole.
+  //     design as a whole; every save also writes the companion files.
   InstallDesignHooks();
+  InstallCompanionFiles();
 
   // 12. The application object with its empty design; reports become
   //     message boxes from here on.

@@ -5,8 +5,9 @@ cmake_minimum_required(VERSION 3.20)
 # stand on top. Among the subsystems, the source reader and writer and the
 # model (design, commands) sit below the parts that plug into them (menus,
 # dialogs, the application object, strings, tutorial); they reach those
-# through hooks. The project record (application/Project.h) and the help
-# contexts (help/HelpContexts.h) are part of the model. The terminal layer uses the platform's plain records (types, key
+# through hooks. The project record (application/Project.h), the string
+# resource file list (application/StringResFiles.h) and the help contexts
+# (help/HelpContexts.h) are part of the model. The terminal layer uses the platform's plain records (types, key
 # codes, events, the screen's cell buffer, the break flag) as the words of
 # its interface.
 function(layer_of path out)
@@ -18,7 +19,7 @@ function(layer_of path out)
     set(r 50)
   elseif(path MATCHES "^support/")
     set(r 40)
-  elseif(path MATCHES "^(application/Project|help/HelpContexts)\\.(h|cpp)$" OR path STREQUAL "help/HelpSection.cpp")
+  elseif(path MATCHES "^(application/Project|application/StringResFiles|help/HelpContexts)\\.(h|cpp)$" OR path STREQUAL "help/HelpSection.cpp")
     set(r 35)
   elseif(path MATCHES "^(source|design|commands)/")
     set(r 35)
