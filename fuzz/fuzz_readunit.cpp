@@ -17,6 +17,7 @@ static void Quiet(const std::string &, Word) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const std::string file = "/tmp/vexlo-fuzz-readunit-" + std::to_string(::getpid()) + ".PAS";
+  InstallDesignHooks();
   ShowError = ShowWarning = ShowMessage = Quiet;
   FatalMessage = Quiet; // the designed fatal ends (user code over 4K) are no crash
   AskYesNo = [](const std::string &, Word) -> Word { return cmNoAnswer; };

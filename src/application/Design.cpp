@@ -7,12 +7,9 @@
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
 #include "design/ToolObjects.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
-
-void (*ToDesignProc)() = nullptr;
-void (*ToDesignerProc)() = nullptr;
-void (*SetApplicationCommandsProc)(bool enable) = nullptr;
 
 namespace {
 bool Modified = false;
@@ -33,6 +30,21 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 void RegisterDesignKinds() {
   RegisterMenuKinds();
   RegisterToolKinds();
+  RegisterDialogKinds();
+}
+
+void InstallDesignHooks() {
+  RegisterDesignKinds();
+  DesignHooks.StartNewDesign = StartNewDesign;
+  DesignHooks.SwitchEditorOption = SwitchEditorOption;
+  DesignHooks.SwitchTVToysOption = SwitchTVToysOption;
+  DesignHooks.SetModified = SetDesignModified;
+  DesignHooks.ReadApplicationStage = [](Byte stage) {
+    if (DesignedApp) DesignedApp->ReadStage(stage);
+  };
+  DesignHooks.WriteApplicationStage = [](TCodeWriter &out, Byte stage) {
+    if (DesignedApp) DesignedApp->WriteStage(out, stage);
+  };
 }
 
 void DisposeDesign() {
@@ -45,7 +57,7 @@ void DisposeDesign() {
 }
 
 void StartNewDesign() {
-  RegisterDesignKinds();
+  InstallDesignHooks();
   DisposeDesign();
   Project.Clear();
   StringResFiles.Clear();

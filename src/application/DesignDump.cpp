@@ -7,6 +7,7 @@
 #include "commands/KeyTable.h"
 #include "design/ObjCollection.h"
 #include "design/ToolObjects.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuTree.h"
@@ -138,6 +139,7 @@ std::string DumpDesign() {
           out += "    " + key + " " + Quoted(value) + "\n";
       if (auto *menu = dynamic_cast<TMenuObject *>(o))
         DumpItems(out, menu->Menu ? menu->Menu->Items : nullptr, 2);
+      if (auto *dialog = dynamic_cast<TDialogObject *>(o)) out += dialog->Dump();
     }
 
   out += "status line\n";

@@ -56,5 +56,6 @@ extern const TStreamRec RStringResFiles;
 // The current design's list; New and Open empty it.
 extern TStringResFileList StringResFiles;
 
-// The string list the design's texts come from; null when none is loaded.
+// The string list the design's texts come from (the language resource
+// while designing, the design's STRINGS.TVR after Open); null when none.
 extern std::unique_ptr<TStringList> LanguageStrings;

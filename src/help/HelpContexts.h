@@ -18,7 +18,7 @@
 
 class TCodeWriter;
 
-constexpr Word hcNoContext = 0;
+// hcNoContext (0) comes with tv/Types.h.
 constexpr size_t MaxHelpWin = 3000; // help window text, as the memo of the help dialogs holds it
 constexpr size_t MaxHelpText = 70;  // one-line text, as the help dialogs enter it
 constexpr size_t MaxhcConstant = 30;

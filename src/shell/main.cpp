@@ -1,16 +1,24 @@
 // The designer's entry point: start-up, the event loop and shutdown, in the
-// order the rest of the program relies on. Steps whose subsystem has not
-// been built yet are marked "Slot:"; each is one call in its place.
+// order the rest of the program relies on.
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "application/Design.h"
+#include "application/Project.h"
+#include "design/ObjectHooks.h"
+#include "shell/DesignerApp.h"
+#include "shell/FileCommands.h"
 #include "shell/Options.h"
+#include "source/CompanionFiles.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
+#include "support/DialogHooks.h"
 #include "support/Report.h"
 #include "support/StrRes.h"
 #include "tv/Event.h"
+#include "tv/HelpFile.h"
 #include "tv/Screen.h"
 
 int main(int argc, char **argv) {
@@ -44,10 +52,12 @@ int main(int argc, char **argv) {
   InitKXError("VEXLO.LOG");
   if (LogIsOpen()) WriteLogText(std::string("This is the protected mode ") + VexloTitle);
 
-  // 5. Slot: register the stream types the designer stores (RegisterType).
+  // 5. The stream types the designer stores: string lists (with the
+  //    numbered texts below) and help files.
+  RegisterHelpFile();
 
-  // 6. The multitasker's window title is the terminal's title here.
-  //    Slot: remember the terminal title and set it to VexloTitle.
+  // 6. The multitasker's window title is the terminal's title here; it is
+  //    set once the terminal is taken (step 12) and given back at the end.
 
   // 7. The scanner's default input and output need no closing on this
   //    platform: it reads from the source file it is given.
@@ -56,17 +66,27 @@ int main(int argc, char **argv) {
   //    missing or unreadable file is reported and ends with exit code 1.
   LoadStrings();
 
-  // 9. Slot: clear the project record.
+  // 9. The project record starts cleared.
+  Project.Clear();
 
   // 10. Mouse auto-repeat after 3 ticks.
   RepeatDelay = 3;
 
-  // 11. Slot: register the object kinds in ObjectHooks, in this order:
+  // 11. The object kinds in ObjectHooks (in this order as they come:
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
-  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox.
+  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox)
+  //     and the hooks through which the source reader and writer reach the
+  //     design as a whole; every save also writes the companion files.
+  InstallDesignHooks();
+  InstallCompanionFiles();
 
-  // 12. Slot: create the application object TDesignerApp.
-  // 13. Slot: the desktop's help context := 10.
+  // 12. The application object with its empty design; reports become
+  //     message boxes from here on.
+  InstallDialogHooks();
+  auto app = std::make_unique<TDesignerApp>();
+  const std::string oldTitle = app->GetTitle();
+  app->SetTitle(VexloTitle);
+  // 13. The desktop's help context is set by the application: hcDesktop.
   // 14. The graphical mouse option: the pointer is the terminal's own, the
   //     frame corners are drawn rounded.
   RoundedCorners = GraphicMouse;
@@ -75,21 +95,22 @@ int main(int argc, char **argv) {
   const std::string programDir = ProgramDirectory();
   if (!StartFile.empty()) {
     std::string path = LocateStartFile(StartFile);
-    if (!path.empty()) {
-      // Slot: clear the design (new collections) and ReadVxlCodeFile(path).
-    }
+    if (!path.empty()) OpenDesignFile(path);
   } else if (TakeFirstRunMarker(programDir, StartFile)) {
-    // Slot: the welcome box. Tutorial: put the command 2006 (Introduction)
-    // into the event queue. Changes: open
-    //   FindChangesDoc(programDir, getenv("VXLINPUT"))
-    // in a text viewer when it is found.
+    const char *vxlInput = std::getenv("VXLINPUT");
+    Word answer = RunWelcomeBox();
+    TakeWelcomeAnswer(answer, answer == cmYes ? FindChangesDoc(programDir, vxlInput ? vxlInput : "") : "");
   }
 
-  // 17. Slot: Application->Run();
-  // 18. Slot: destroy the application object.
+  // 17. The event loop.
+  app->Run();
 
-  // 19. Shutdown. Slot: dispose the tutorial script; restore the terminal
-  //     title. Then the numbered texts go and the log gets its end lines.
+  // 18. The terminal gets its title back; the application goes with the
+  //     design.
+  app->SetTitle(oldTitle);
+  app.reset();
+
+  // 19. Shutdown: the numbered texts go and the log gets its end lines.
   DoneStrings();
   DoneKXError();
 

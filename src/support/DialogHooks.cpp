@@ -8,6 +8,7 @@
 #include "support/StrRes.h"
 #include "tv/Dialog.h"
 #include "tv/Program.h"
+#include "tv/Validator.h"
 
 namespace {
 void Bell() {
@@ -22,6 +23,12 @@ Word ShowMessageBox(const std::string &text, const TFormatArgs *params, Word opt
   if (!Desktop) return cmCancel;
   TRect r(0, 0, 40, 9);
   r.Move((Desktop->Size.X - 40) / 2, (Desktop->Size.Y - 9) / 2);
+  return ShowMessageBoxRect(r, text, params, options, helpCtx);
+}
+
+Word ShowMessageBoxRect(const TRect &r, const std::string &text, const TFormatArgs *params, Word options,
+                        Word helpCtx) {
+  if (!Desktop) return cmCancel;
   Word kind = options & 3;
   std::string title = Strings ? GetStr(Word(1925 + kind)) : std::string(MsgBoxTitles[kind]);
   std::string buttons[5];
@@ -80,4 +87,6 @@ void InstallDialogHooks() {
   ::ProgressStart = dialogs::ProgressStart;
   ::ProgressStep = dialogs::ProgressStep;
   ::ProgressDone = dialogs::ProgressDone;
+  // A validator given a message number reports with that numbered text.
+  ::ValidatorTextHook = [](Word id) { return GetStr(id); };
 }

@@ -11,6 +11,9 @@
 // option bits; numbered texts 1925.. and 1920.. when a string list is
 // loaded. Gives the command that closed it (cmCancel without a desktop).
 Word ShowMessageBox(const std::string &text, const TFormatArgs *params, Word options, Word helpCtx);
+// The same box at bounds (desktop coordinates).
+Word ShowMessageBoxRect(const TRect &bounds, const std::string &text, const TFormatArgs *params, Word options,
+                        Word helpCtx);
 
 // Points ShowError, ShowMessage, AskYesNo and the progress routines at the
 // dialog forms below. Each of them uses the console routine while no

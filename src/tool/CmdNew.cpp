@@ -82,6 +82,7 @@ static int runNew(const std::vector<std::string> &args) {
     return usageError("the application name needs 1 to 30 letters, digits or \"_\"");
 
   InstallToolReports();
+  InstallDesignHooks();
   InstallCompanionFiles();
   StartNewDesign();
   // The settings in the order the configuration dialog applies them.

@@ -17,6 +17,7 @@ static int runResave(const std::vector<std::string> &args) {
     return 2;
   }
   InstallToolReports();
+  InstallDesignHooks();
   InstallCompanionFiles();
   if (!ReadVxlCodeFile(DefaultExt(args[0], ".PAS"))) return 1;
   if (!SaveDesign(Project.FileName)) return 1;

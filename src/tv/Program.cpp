@@ -141,6 +141,7 @@ void TProgram::InitViews() {
   if (Desktop) Insert(Desktop);
   if (TView *s = AsView(StatusLine)) Insert(s);
   if (TView *m = AsView(MenuBar)) Insert(m);
+  InitOtherViews();
 }
 
 void TProgram::InitDesktop() {

@@ -37,6 +37,10 @@ public:
   virtual void InitMenuBar();
   virtual void InitStatusLine();
   virtual void InitScreen();
+  // Called once at the end of InitViews, when the desktop, status line and
+  // menu bar are in place: views that must lie in front of them or inside
+  // the desktop are made here.
+  virtual void InitOtherViews() {}
 
   void Draw() override;
   void EventError(TEvent &event) override {}

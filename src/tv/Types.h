@@ -8,3 +8,6 @@ using Word = uint16_t;
 using Integer = int16_t;
 using LongInt = int32_t;
 using ShortInt = int8_t;
+
+// The help context of a view without one (the designer's model uses it too).
+constexpr Word hcNoContext = 0;

@@ -30,7 +30,7 @@ constexpr Byte gfGrowLoX = 0x01, gfGrowLoY = 0x02, gfGrowHiX = 0x04, gfGrowHiY =
 constexpr Byte dmDragMove = 0x01, dmDragGrow = 0x02, dmLimitLoX = 0x10, dmLimitLoY = 0x20, dmLimitHiX = 0x40,
                dmLimitHiY = 0x80, dmLimitAll = 0xF0;
 // Help contexts.
-constexpr Word hcNoContext = 0, hcDragging = 1;
+constexpr Word hcDragging = 1; // hcNoContext (0) is in tv/Types.h
 // The offset of a view's shadow.
 extern TPoint ShadowSize;
 
@@ -155,6 +155,9 @@ protected:
   void DrawUnderRect(TRect r, TView *lastView);
   void DrawUnderView(bool doShadow, TView *lastView);
   void DrawCursor() {}
+  // The view behind this one in the owner's list (the reverse of Next),
+  // kept by the group so that walks from the back need no search.
+  TView *Behind = nullptr;
   friend class TGroup;
 };
 

@@ -45,6 +45,11 @@ public:
   virtual bool TakeIdleRequest() { return false; }
   virtual Byte GetShiftState() { return 0; }
 
+  // Offers a copied text (code page 437) to the terminal's own clipboard
+  // where the terminal takes it (OSC 52); the memory driver keeps it.
+  virtual void SetSystemClipboard(const std::string &text) { SystemClipboard = text; }
+  std::string SystemClipboard;
+
   virtual void SetTitle(const std::string &title) {}
   virtual std::string GetTitle() { return Title; }
   virtual TColorMode GetColorMode() { return TColorMode::Color; }

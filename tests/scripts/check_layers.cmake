@@ -1,0 +1,61 @@
+cmake_minimum_required(VERSION 3.20)
+# Reads every file under SRC and fails when one includes a header of a layer
+# above its own. Layers, lowest first: tv/terminal, tv, kit, support, the
+# designer's subsystems, shell; the programs' main folders (tool, gallery)
+# stand on top. Among the subsystems, the source reader and writer and the
+# model (design, commands) sit below the parts that plug into them (menus,
+# dialogs, the application object, strings, tutorial); they reach those
+# through hooks. The project record (application/Project.h), the string
+# resource file list (application/StringResFiles.h) and the help contexts
+# (help/HelpContexts.h) are part of the model. The terminal layer uses the platform's plain records (types, key
+# codes, events, the screen's cell buffer, the break flag) as the words of
+# its interface.
+function(layer_of path out)
+  if(path MATCHES "^tv/terminal/")
+    set(r 70)
+  elseif(path MATCHES "^tv/")
+    set(r 60)
+  elseif(path MATCHES "^kit/")
+    set(r 50)
+  elseif(path MATCHES "^support/")
+    set(r 40)
+  elseif(path MATCHES "^(application/Project|application/StringResFiles|help/HelpContexts)\\.(h|cpp)$" OR path STREQUAL "help/HelpSection.cpp")
+    set(r 35)
+  elseif(path MATCHES "^(source|design|commands)/")
+    set(r 35)
+  elseif(path MATCHES "^(help|menus|dialogs|strings|tutorial)/")
+    set(r 30)
+  elseif(path MATCHES "^application/")
+    set(r 25)
+  elseif(path MATCHES "^shell/")
+    set(r 10)
+  else()
+    set(r 0)
+  endif()
+  set(${out} ${r} PARENT_SCOPE)
+endfunction()
+
+set(terminal_words tv/Types.h tv/Keys.h tv/Event.h tv/Objects.h tv/Cp437.h tv/Screen.h tv/CtrlBreak.h)
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(bad "")
+foreach(f ${files})
+  layer_of(${f} own)
+  file(STRINGS ${SRC}/${f} lines REGEX "^#include \"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT EXISTS ${SRC}/${header})
+      continue()
+    endif()
+    layer_of(${header} theirs)
+    if(theirs LESS own)
+      if(own EQUAL 70 AND header IN_LIST terminal_words)
+        continue()
+      endif()
+      list(APPEND bad "${f} includes ${header}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "Includes of a higher layer:\n  ${text}")
+endif()
