@@ -4,6 +4,7 @@
 #include "application/DesignedApp.h"
 #include "design/ObjectDialogs.h"
 #include "help/HelpTextDialogs.h"
+#include "menus/MenuObjects.h"
 #include "support/FileUtil.h"
 #include "tv/Palettes.h"
 
@@ -291,5 +292,41 @@ TEST_F(PrototypeTest, PalettesBeginWithTheStandardOnes) {
     EXPECT_EQ(p->substr(0, standard.size()), standard);
   }
   AppPalette = apColor;
+}
+} // namespace
+
+namespace {
+// The model replaces the menu and the status definitions while the
+// prototype runs (as a read or an editor does): the views follow and never
+// keep the disposed ones.
+TEST_F(PrototypeTest, ViewsFollowTheModelWhileRunning) {
+  Driver.QueueCall([] {
+    DesignedApp->MainMenuBar()->SetMenu(
+        NewMenu(NewSubMenu("~Z~ap", 0, NewMenu(NewItem("~O~ne", "", 0, 2100, 0)))));
+    DisposeStatusDefs(DesignedApp->StatusDefs);
+    DesignedApp->StatusDefs =
+        NewStatusDef(0, 0xFFFF, NewStatusKey("~F9~ Nine", kbF9, 2101, nullptr), nullptr);
+  });
+  Driver.QueueIdle();
+  Driver.QueueCall([] {
+    EXPECT_NE(ScreenRowText(0).find("Zap"), std::string::npos);
+    EXPECT_NE(ScreenRowText(24).find("F9 Nine"), std::string::npos);
+  });
+  Driver.QueueKey(kbF10);
+  Driver.QueueKey(kbEnter);
+  ExpectShown("One");
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc);
+  // The designed status line has no Alt+X now: leave through cmQuit.
+  Driver.QueueCommand(cmQuit);
+  Driver.QueueCall([] { SetDesignModified(false); });
+  Driver.QueueCommand(cmQuit);
+  App->PutEvent(*[] {
+    static TEvent e;
+    e.What = evCommand;
+    e.Command = cmEditDesign;
+    return &e;
+  }());
+  EXPECT_TRUE(RunDesigner());
 }
 } // namespace
