@@ -12,3 +12,7 @@ add_custom_command(
   COMMENT "Compiling the designer's help file VXLHELP.HLP"
   VERBATIM)
 add_custom_target(vxlhelp ALL DEPENDS ${VEXLO_BIN_DIR}/VXLHELP.HLP)
+# The gallery shows the help file and the editor dialogs' texts.
+if(TARGET tvgallery)
+  add_dependencies(tvgallery vxlhelp vexlo_strings)
+endif()

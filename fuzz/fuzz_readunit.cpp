@@ -17,7 +17,9 @@ static void Quiet(const std::string &, Word) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const std::string file = "/tmp/vexlo-fuzz-readunit-" + std::to_string(::getpid()) + ".PAS";
+  InstallDesignHooks();
   ShowError = ShowWarning = ShowMessage = Quiet;
+  FatalMessage = Quiet; // the designed fatal ends (user code over 4K) are no crash
   AskYesNo = [](const std::string &, Word) -> Word { return cmNoAnswer; };
   if (std::FILE *f = std::fopen(file.c_str(), "wb")) {
     if (size != 0) std::fwrite(data, 1, size, f);

@@ -31,6 +31,11 @@ set(_cases
   same_bytes "./tvrwrite all F2.TVR && ${_check} write all V2.TVR && cmp F2.TVR V2.TVR && ./tvrwrite example F3.TVR && ${_check} write example V3.TVR && cmp F3.TVR V3.TVR"
   # vexlo-tool res make (UTF-8 source) gives a file Free Pascal reads, and its
   # dump of Free Pascal's file gives the source back.
+  # The STRINGS.TVR of a saved design (Dutch texts, code page 437) reads the
+  # same in Free Pascal as in vexlo-tool.
+  strings_tvr "rm -rf strtvr && mkdir strtvr && cd strtvr && ${_tool} new DEMO.PAS --name Demo --language dutch --help D.TXT && ../tvrdump STRINGS.TVR | iconv -f CP437 -t UTF-8 > F.txt && ${_tool} res dump STRINGS.TVR | grep -v '\t$' > V.txt && cmp F.txt V.txt"
+  # The main program and MAKERES.PAS compile against stub units.
+  programs_compile "${_src}/compile_programs.sh ${_tool} ${_src}/stubs ${VEXLO_FPC} ${_interop}/programs"
   tool_round_trip "${_check} source T.txt && ${_tool} res make T.txt T.TVR && ./tvrcheck T.TVR && ./tvrwrite all F4.TVR && ${_tool} res dump F4.TVR > F4.txt && tr -d '\\r' < T.txt | cmp - F4.txt")
 list(LENGTH _cases _n)
 math(EXPR _last "${_n} - 1")

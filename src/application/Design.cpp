@@ -2,15 +2,14 @@
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
+#include "application/StringResFiles.h"
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
+#include "design/ToolObjects.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
-
-void (*ToDesignProc)() = nullptr;
-void (*ToDesignerProc)() = nullptr;
-void (*SetApplicationCommandsProc)(bool enable) = nullptr;
 
 namespace {
 bool Modified = false;
@@ -28,7 +27,25 @@ void ReplaceHelpCtxEverywhere(Word oldValue, Word newValue) {
 }
 } // namespace
 
-void RegisterDesignKinds() { RegisterMenuKinds(); }
+void RegisterDesignKinds() {
+  RegisterMenuKinds();
+  RegisterToolKinds();
+  RegisterDialogKinds();
+}
+
+void InstallDesignHooks() {
+  RegisterDesignKinds();
+  DesignHooks.StartNewDesign = StartNewDesign;
+  DesignHooks.SwitchEditorOption = SwitchEditorOption;
+  DesignHooks.SwitchTVToysOption = SwitchTVToysOption;
+  DesignHooks.SetModified = SetDesignModified;
+  DesignHooks.ReadApplicationStage = [](Byte stage) {
+    if (DesignedApp) DesignedApp->ReadStage(stage);
+  };
+  DesignHooks.WriteApplicationStage = [](TCodeWriter &out, Byte stage) {
+    if (DesignedApp) DesignedApp->WriteStage(out, stage);
+  };
+}
 
 void DisposeDesign() {
   delete DesignedApp;
@@ -40,9 +57,11 @@ void DisposeDesign() {
 }
 
 void StartNewDesign() {
-  RegisterDesignKinds();
+  InstallDesignHooks();
   DisposeDesign();
   Project.Clear();
+  StringResFiles.Clear();
+  LanguageStrings.reset();
   NewObjectModel();
   ResetCommands();
   HistoryIDs.Reset();

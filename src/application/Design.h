@@ -3,11 +3,16 @@
 // the previous design (project record, objects and links, commands,
 // constants, help contexts, the application object) and creates them
 // empty again with the contents every new design starts with.
+#include "source/DesignHooks.h"
 #include "tv/Types.h"
 
 // Registers the object kinds implemented so far with the kind registry
 // (start-up does this once; repeated calls do nothing).
 void RegisterDesignKinds();
+// Installs the reader's and writer's hooks (source/DesignHooks.h) and
+// registers the object kinds: every program that reads or writes a design
+// calls it at start-up; repeated calls do nothing more.
+void InstallDesignHooks();
 
 // Disposes the current design and starts a new, empty one: the record
 // cleared, the collections new, a new application object with the main
@@ -20,24 +25,8 @@ void DisposeDesign();
 bool DesignModified();
 void SetDesignModified(bool modified);
 
-// The switch between the designer's own views and the designed
-// application's around every read, write or edit of the design. The shell
-// installs them; until then they do nothing.
-extern void (*ToDesignProc)();
-extern void (*ToDesignerProc)();
-inline void ToDesign() {
-  if (ToDesignProc) ToDesignProc();
-}
-inline void ToDesigner() {
-  if (ToDesignerProc) ToDesignerProc();
-}
-
 // Option switches that add or release units and commands: the editor option
 // ("Memory" and "Editors", the editor commands) and the TVToys option
 // ("toyPrefs", the help commands).
 void SwitchEditorOption(bool on);
 void SwitchTVToysOption(bool on);
-
-// Enables or disables the commands that need an application (the shell
-// installs it).
-extern void (*SetApplicationCommandsProc)(bool enable);

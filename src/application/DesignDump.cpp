@@ -6,6 +6,8 @@
 #include "commands/Constants.h"
 #include "commands/KeyTable.h"
 #include "design/ObjCollection.h"
+#include "design/ToolObjects.h"
+#include "dialogs/DialogObject.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuTree.h"
@@ -132,8 +134,12 @@ std::string DumpDesign() {
         out += "    bounds " + std::to_string(b.AX) + "," + std::to_string(b.AY) + "," +
                std::to_string(b.BX) + "," + std::to_string(b.BY) + "\n";
       }
+      if (auto *tool = dynamic_cast<TToolObject *>(o))
+        for (const auto &[key, value] : tool->Data())
+          out += "    " + key + " " + Quoted(value) + "\n";
       if (auto *menu = dynamic_cast<TMenuObject *>(o))
         DumpItems(out, menu->Menu ? menu->Menu->Items : nullptr, 2);
+      if (auto *dialog = dynamic_cast<TDialogObject *>(o)) out += dialog->Dump();
     }
 
   out += "status line\n";

@@ -4,6 +4,7 @@
 
 #include "source/CodeWriter.h"
 #include "support/Report.h"
+#include "support/StrUtil.h"
 
 TUnitCol::TUnitCol(Integer aLimit, Integer aDelta) : Limit(aLimit), Delta(aDelta) {
   Items.reserve(static_cast<std::size_t>(std::max<Integer>(aLimit, 0)));
@@ -43,4 +44,14 @@ std::string TUnitCol::UnitsText() const {
     text += Items[i].Name;
   }
   return text;
+}
+
+void TUnitCol::OrderAs(const std::vector<std::string> &order) {
+  auto rank = [&order](const std::string &name) {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (UpStr(order[i]) == UpStr(name)) return i;
+    return order.size();
+  };
+  std::stable_sort(Items.begin(), Items.end(),
+                   [&rank](const TUnitEntry &a, const TUnitEntry &b) { return rank(a.Name) < rank(b.Name); });
 }

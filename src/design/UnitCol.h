@@ -30,6 +30,11 @@ public:
   void WriteUnits(TCodeWriter &out) const;
   std::string UnitsText() const;
 
+  // Puts the names that order lists first, in its order (compared in any
+  // letter case, as Pascal does); the others follow in their own order.
+  // The reader restores a saved uses clause's order with it.
+  void OrderAs(const std::vector<std::string> &order);
+
   Integer Count() const { return static_cast<Integer>(Items.size()); }
   const TUnitEntry &At(Integer index) const { return Items[static_cast<std::size_t>(index)]; }
   void Clear() { Items.clear(); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "EditorsGallery.h"
+#include "gallery/KitGallery.h"
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
@@ -77,7 +79,7 @@ public:
     case hcGalleryDialog:
       return "Tab moves between controls, Enter presses the default button";
     default:
-      return std::string();
+      return KitGalleryHint(helpCtx);
     }
   }
 };
@@ -164,6 +166,8 @@ public:
                                                                    hcOptions)))))),
                                NewSubMenu("~H~elp", hcHelp,
                                           NewMenu(NewItem("~A~bout...", "", 0, cmAbout, hcHelp)))))))));
+    AddEditorsMenu(MenuBar->Menu, "~D~ialogs");
+    AddKitGalleryMenu(MenuBar);
   }
 
   void InitStatusLine() override {
@@ -172,7 +176,7 @@ public:
     StatusLine = new TGalleryStatusLine(
         r,
         NewStatusDef(0, 0xFFFF,
-                     NewStatusKey("~F1~ Help", kbF1, cmAbout,
+                     NewStatusKey("~F1~ Help", kbF1, cmHelp,
                                   NewStatusKey("~F2~ Controls", kbF2, cmControls,
                                                NewStatusKey("~F4~ New", kbF4, cmNewWindow,
                                                             NewStatusKey("~F10~ Menu", kbF10, cmMenu,
@@ -273,6 +277,7 @@ public:
   void HandleEvent(TEvent &event) override {
     TApplication::HandleEvent(event);
     if (event.What != evCommand) return;
+    if (EditorsGalleryCommand(event.Command)) return ClearEvent(event);
     switch (event.Command) {
     case cmNewWindow:
       NewWindow();
@@ -327,7 +332,7 @@ public:
                      nullptr, mfInformation | mfOKButton, 0);
       break;
     default:
-      return;
+      if (!KitGalleryCommand(event.Command)) return;
     }
     ClearEvent(event);
   }
@@ -340,6 +345,7 @@ int main() {
   {
     TGalleryApp app;
     app.InitViews();
+    InitEditorsGallery();
     for (int i = 0; i < 3; ++i)
       app.NewWindow();
     app.Run();

@@ -1,6 +1,7 @@
 #include "help/HelpCompiler.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -73,6 +74,17 @@ bool EndsParagraph(const std::string &line, bool wrapping) {
 bool SameFile(const std::string &a, const std::string &b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec);
+}
+
+// A unit the designer wrote: its first line is the marker line the source
+// writer puts first ("{@#Vexlo" and the version).
+bool IsDesignUnit(const std::string &fileName) {
+  std::FILE *f = std::fopen(fileName.c_str(), "rb");
+  if (!f) return false;
+  char head[8];
+  size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return n == sizeof head && std::memcmp(head, "{@#Vexlo", sizeof head) == 0;
 }
 
 } // namespace
@@ -387,7 +399,11 @@ THelpCompileResult CompileHelpFile(const std::string &sourceName) {
   std::string source;
   {
     TProtectedStream in(found.empty() ? sourceName : found, stOpenRead, 1024, report);
-    if (in.Status == stOk) source = in.ReadBytes(in.GetSize());
+    // Without a source there is nothing to compile: every output stays as
+    // it was (the unit beside it may be a user's design).
+    if (in.Status != stOk) return compiler.Result();
+    source = in.ReadBytes(in.GetSize());
+    if (in.Status != stOk) return compiler.Result();
   }
   std::string unitName = ForceExt(sourceName, ".PAS");
   std::string helpName = ForceExt(sourceName, ".HLP");
@@ -397,6 +413,11 @@ THelpCompileResult CompileHelpFile(const std::string &sourceName) {
   if (!found.empty() && (SameFile(found, unitName) || SameFile(found, helpName))) {
     // Creating the output would destroy the source being read.
     compiler.Error("Could not create " + (SameFile(found, unitName) ? unitName : helpName));
+    return compiler.Result();
+  }
+
+  if (IsDesignUnit(unitName)) {
+    compiler.Error(unitName + " is a Vexlo design unit; the help constants are not written over it");
     return compiler.Result();
   }
 

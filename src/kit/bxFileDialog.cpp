@@ -41,7 +41,10 @@ Word RunFileDialog(const std::string &wildCard, const std::string &title, const 
   auto *d = new bxFileDialog(wildCard, title, inputName, options, histId);
   if (!fileName.empty()) d->SetFileName(fileName);
   Word result = Desktop->ExecView(d);
-  if (result != cmCancel) fileName = d->GetFileName();
+  if (result == cmFileClear)
+    fileName.clear();
+  else if (result != cmCancel)
+    fileName = d->GetFileName();
   delete d;
   return result;
 }

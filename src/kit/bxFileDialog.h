@@ -21,7 +21,7 @@ public:
 
 // Runs a bxFileDialog on the desktop. fileName goes in as the name offered
 // (any length, relative to the working directory, may be empty) and comes
-// back, unless the answer is cmCancel, as the whole path of the chosen
-// file. Gives the answer (cmCancel when there is no desktop).
+// back as the whole path of the chosen file (cmFileOpen, cmFileReplace),
+// empty (cmFileClear) or unchanged (cmCancel). Gives the answer (cmCancel when there is no desktop).
 Word RunFileDialog(const std::string &wildCard, const std::string &title, const std::string &inputName,
                    Word options, Byte histId, std::string &fileName);

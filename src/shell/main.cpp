@@ -71,11 +71,12 @@ int main(int argc, char **argv) {
   // 10. Mouse auto-repeat after 3 ticks.
   RepeatDelay = 3;
 
-  // 11. The object kinds, each with its creation function (in the order
+  // 11. The object kinds in ObjectHooks (in this order as they come:
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
-  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox
-  //     as their subsystems register them).
-  RegisterDesignKinds();
+  //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox)
+  //     and the hooks through which the source reader and writer reach the
+  //     design as a whole.
+  InstallDesignHooks();
 
   // 12. The application object with its empty design; reports become
   //     message boxes from here on.

@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "application/Design.h"
-#include "application/DesignedApp.h"
 #include "application/Project.h"
 #include "commands/Commands.h"
 #include "commands/Constants.h"
 #include "design/DesignObject.h"
 #include "design/ObjCollection.h"
 #include "help/HelpContexts.h"
+#include "source/DesignHooks.h"
 #include "source/Scanner.h"
 #include "source/Stages.h"
 #include "source/TextSource.h"
@@ -93,6 +92,12 @@ void ReadObjectTraced(Byte stage, Word id, Byte kind) {
   }
 }
 
+// The names before KXUtil in the order the file has them: the objects
+// bring these units again while they are read, in the order their code
+// comes, and the list is put back into the file's order after the walk so
+// that a unit resaves with the uses clause it had.
+std::vector<std::string> ImplementationUsesOrder;
+
 // The uses clause of the implementation: the names after KXUtil (or Menus)
 // up to the ";" are the user units.
 void ReadImplementationUses() {
@@ -101,6 +106,7 @@ void ReadImplementationUses() {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
     if (IsWord(t) && (yytext == "KXUTIL" || yytext == "MENUS")) break;
+    if (IsWord(t)) ImplementationUsesOrder.push_back(TokenAsWritten);
   }
   for (;;) {
     t = NextToken();
@@ -113,6 +119,7 @@ void ReadImplementationUses() {
 void Walk() {
   TSection section = secNone;
   CurrentStage = InterfaceConst;
+  ImplementationUsesOrder.clear();
   for (;;) {
     Integer t = NextToken();
     switch (t) {
@@ -127,7 +134,7 @@ void Walk() {
         break;
       case drApplication:
         ToDesign();
-        DesignedApp->ReadStage(CurrentStage);
+        DesignHooks.ReadApplicationStage(CurrentStage);
         ToDesigner();
         break;
       case drSTAGE:
@@ -159,6 +166,8 @@ void Walk() {
         break;
       case drError:
         ResetScanner();
+        break;
+      case drNoNumber:
         break;
       case drNoWord:
         ShowError("Unexpected input when parsing VxlDirective at line " + LineNo(ScanLineNo) +
@@ -208,6 +217,16 @@ std::vector<std::string> HeaderItems(const std::string &line) {
   return items;
 }
 
+// An option that adds units and commands goes through its switch; without
+// one only the flag is set.
+void SwitchOn(void (*switchOption)(bool), bool &flag) {
+  if (flag) return;
+  if (switchOption)
+    switchOption(true);
+  else
+    flag = true;
+}
+
 // Opens a source file whatever the letter case of its name.
 std::unique_ptr<TFileTextSource> OpenSource(const std::string &fileName) {
   auto in = std::make_unique<TFileTextSource>();
@@ -248,7 +267,7 @@ bool ReadConfiguration(const std::string &headerLine, const std::function<std::s
     if (word == "Help") {
       Project.Help = true;
     } else if (word == "Editor") {
-      if (!Project.Editor) SwitchEditorOption(true);
+      SwitchOn(DesignHooks.SwitchEditorOption, Project.Editor);
     } else if (word == "Printer") {
       Project.Printer = true;
     } else if (word == "TVTool") {
@@ -258,7 +277,7 @@ bool ReadConfiguration(const std::string &headerLine, const std::function<std::s
     } else if (word == "HeapViewer") {
       Project.HeapViewer = true;
     } else if (word == "TVToys") {
-      if (!Project.TVToys) SwitchTVToysOption(true);
+      SwitchOn(DesignHooks.SwitchTVToysOption, Project.TVToys);
     } else {
       ShowError("Unrecognized Vexlo directive (" + word + ") at line 1.", 0);
     }
@@ -271,6 +290,10 @@ bool ReadConfiguration(const std::string &headerLine, const std::function<std::s
 }
 
 bool ReadVxlCodeFile(const std::string &fileName) {
+  if (!DesignHooks.Installed()) {
+    ShowError("Internal error: no design to read into -- ReadVxlCodeFile --", 0);
+    return false;
+  }
   std::unique_ptr<TFileTextSource> in = OpenSource(fileName);
   if (!in) {
     ShowError("Error opening file " + fileName + ".", 0);
@@ -282,7 +305,7 @@ bool ReadVxlCodeFile(const std::string &fileName) {
     ShowError("Not a Vexlo file", 0);
     return false;
   }
-  StartNewDesign();
+  DesignHooks.StartNewDesign();
   // The file as it is spelled on disk gives the unit its name.
   std::string found = FindFileNoCase(fileName);
   SetProjectFileName(Project, found.empty() ? fileName : found);
@@ -302,6 +325,7 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   ScanLineNo = 2;
   Walk();
   CloseScanner();
+  ImplementationUnits->OrderAs(ImplementationUsesOrder);
   for (auto &step : AfterWalkSteps)
     step();
   return true;
@@ -353,8 +377,16 @@ TDirectiveCode ReadDirective(Byte &kind, Word &id) {
       ShowError("Unknown Turbo Visiontype '" + word + "'.", 0);
       return drError;
     }
-    if (NextToken() != tkInteger) {
+    // The number stands on the marker's own line: a closing marker carries
+    // none, and the next line's marker is not its number.
+    LongInt kindLine = ScanLineNo;
+    Integer t2 = NextToken();
+    if (t2 != tkInteger || ScanLineNo != kindLine) {
       ShowError("Number expected after tvXXXX directive.", 0);
+      if (ScanLineNo != kindLine && t2 != tkEndOfInput) {
+        PushBackToken();
+        return drNoNumber;
+      }
       return drError;
     }
     kind = it->Kind;
@@ -540,10 +572,11 @@ static void ReadHandleEventBody(Word owner) {
     }
     Byte kind = 0;
     Word id = 0;
-    if (ReadDirective(kind, id) != drObject) {
+    TDirectiveCode code = ReadDirective(kind, id);
+    if (code != drObject) {
       ShowError("Source code corrupt? TurboVision directive expected at line " + LineNo(ScanLineNo - 1) + ".",
                 0);
-      ResetScanner();
+      if (code != drNoNumber) ResetScanner();
       continue;
     }
     ObjCollection->ReadObject(SubProcCode, id, kind);

@@ -28,6 +28,8 @@ Word ReadSingleDialogFile(const std::string &fileName);
 enum TDirectiveCode : Byte {
   drError,       // reported already; the caller resets the scanner
   drNoWord,      // the marker is not followed by a word
+  drNoNumber,    // a kind word without its number on the marker's line
+                 // (reported; what follows is left for the caller)
   drObject,      // kind and id are set
   drApplication, // the marker holds the application name
   drAPPLICATION, // the words of the frame, in any letter case

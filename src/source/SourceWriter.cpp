@@ -2,14 +2,13 @@
 
 #include <map>
 
-#include "application/Design.h"
-#include "application/DesignedApp.h"
 #include "application/Project.h"
 #include "commands/Constants.h"
 #include "design/ObjCollection.h"
 #include "design/UnitCol.h"
 #include "help/HelpContexts.h"
 #include "source/CodeWriter.h"
+#include "source/DesignHooks.h"
 #include "source/Stages.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
@@ -34,6 +33,10 @@ static void WriteHeader(TCodeWriter &w) {
   if (Project.TVToys) header += ", TVToys";
   w.Line(header + "#@}");
   if (Project.Help) w.Line("{@#" + Project.HelpFile + "#@}");
+}
+
+static void WriteApplicationStage(TCodeWriter &w, Byte stage) {
+  if (DesignHooks.WriteApplicationStage) DesignHooks.WriteApplicationStage(w, stage);
 }
 
 // The names of a unit list separated by ", ", then ", " when there was one.
@@ -68,7 +71,7 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
 
   w.Line("{@#Stage InterfaceConst#@}");
   w.Line("const");
-  DesignedApp->WriteStage(w, InterfaceConst);
+  WriteApplicationStage(w, InterfaceConst);
   ObjCollection->WriteAll(w, InterfaceConst);
   w.NewLine();
   HelpCtxs->WriteHelpSection(w, GeneratedStringPut ? GeneratedStringPut
@@ -81,7 +84,7 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
   w.Line("{@#Stage InterfaceType#@}");
   w.Line("type");
   ObjCollection->WriteAll(w, InterfaceType);
-  DesignedApp->WriteStage(w, InterfaceType);
+  WriteApplicationStage(w, InterfaceType);
   w.EmptyLines(3);
   w.Line("procedure Register" + unit + ";");
   w.EmptyLines(3);
@@ -107,7 +110,7 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
   w.Line("{@#Stage ImplementationCode#@}");
   w.NewLine();
   ObjCollection->WriteAll(w, ImplementationCode);
-  DesignedApp->WriteStage(w, ImplementationCode);
+  WriteApplicationStage(w, ImplementationCode);
   w.EmptyLines(3);
 
   w.Line("procedure Register" + unit + ";");
@@ -166,12 +169,15 @@ bool StepUnit(TSaveContext &c) {
 bool StepDefines(TSaveContext &c) {
   TCodeWriter w;
   WriteDefinesDef(w);
-  WriteFileAtomically(c.Directory + "DEFINES.DEF", w.Text(), 0);
+  std::string path = c.Directory + "DEFINES.DEF";
+  if (std::string old = FindFileNoCase(path); !old.empty() && !IsDirectory(old))
+    CopyFiles(old, ForceExt(path, ".BAK"), 0);
+  WriteFileAtomically(path, w.Text(), 0);
   return true;
 }
 
 bool StepMarkSaved(TSaveContext &c) {
-  if (c.UnitWritten) SetDesignModified(false);
+  if (c.UnitWritten && DesignHooks.SetModified) DesignHooks.SetModified(false);
   return true;
 }
 

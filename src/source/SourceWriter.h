@@ -46,14 +46,16 @@ using TSaveStepProc = std::function<bool(TSaveContext &)>;
 
 enum : int {
   svBackup = 20,         // keep the old unit as ".BAK"
+  svStringMaker = 40,    // the string maker the unit's writers put their texts into
   svUnit = 50,           // the marked unit, written atomically
   svHelpSource = 55,     // the help source file, when Help is set
   svDefines = 58,        // DEFINES.DEF
   svStringResource = 70, // STRINGS.TVR
   svStringsInc = 80,     // STRINGS.INC
   svStrResFiles = 90,    // STRRESFS.TVR when the list changed
-  svMarkSaved = 110,     // the design is marked not modified
-  svResInclude = 120,    // VXLRES.INC
+  svDisposeStringMaker = 100,
+  svMarkSaved = 110,  // the design is marked not modified
+  svResInclude = 120, // VXLRES.INC
 };
 // Registers (or replaces) the step with this number.
 void AddSaveStep(int number, const std::string &name, TSaveStepProc proc);

@@ -146,7 +146,7 @@ void TBaseApp::GetEvent(TEvent &event) {
 
 TEditWindow *OpenEditor(const std::string &fileName, bool visible) {
   if (!Desktop || !Application) return nullptr;
-  auto *w = new TEditWindow(Desktop->GetExtent(), fileName.substr(0, 79), wnNoNumber);
+  auto *w = new TEditWindow(Desktop->GetExtent(), fileName, wnNoNumber);
   w->HelpCtx = 2700;
   if (!visible) w->Hide();
   return static_cast<TEditWindow *>(Application->InsertWindow(w));

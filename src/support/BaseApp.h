@@ -48,15 +48,17 @@ public:
 
   void GetEvent(TEvent &event) override;
   void Idle() override;
+  // Makes the clock, the memory view and the clipboard window; a derived
+  // application that overrides it calls this one first.
   void InitOtherViews() override;
   // The help file: the current directory, the executable's directory,
   // then the directories of PATH; "" when it is in none of them.
   std::string FindHelpFile() const;
 };
 
-// An editor window over the whole desktop on fileName ("" for an untitled
-// one), help context 2700, hidden unless visible; null when the window was
-// refused.
+// An editor window over the whole desktop on fileName (the whole path, not
+// cut to 79 characters; "" for an untitled one), help context 2700, hidden
+// unless visible; null when the window was refused.
 TEditWindow *OpenEditor(const std::string &fileName, bool visible);
 
 // Opens fileName as a help file and runs a help window on context modally;

@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include "support/StrUtil.h"
+#include "tv/DosErrors.h"
 #include "tv/FormatStr.h"
+#include "tv/terminal/FatalSignals.h"
 
 // ---------------------------------------------------------------------------
 // Console output
@@ -158,54 +160,12 @@ Word LastIOError = 0;
 TNumberedTextProc NumberedText = nullptr;
 
 void SetIOResult(Word code) { pendingIOResult = code; }
-void SetIOResultFromErrno(int errnum, bool writing) { pendingIOResult = DosIOCode(errnum, writing); }
+void SetIOResultFromErrno(int errnum, bool writing) { pendingIOResult = DosErrorCode(errnum, writing); }
 
 Word IOResult() {
   Word r = pendingIOResult;
   pendingIOResult = 0;
   return r;
-}
-
-Word DosIOCode(int errnum, bool writing) {
-  switch (errnum) {
-  case 0:
-    return 0;
-  case ENOENT:
-    return 2; // file not found
-  case ENOTDIR:
-  case ENAMETOOLONG:
-  case ELOOP:
-    return 3; // path not found
-  case EMFILE:
-  case ENFILE:
-    return 4; // too many open files
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case ETXTBSY:
-  case EISDIR:
-  case EEXIST:
-  case EBUSY:
-    return 5; // access denied
-  case ENOMEM:
-    return 8; // not enough memory
-  case EXDEV:
-    return 17; // not the same device
-  case EIO:
-    return writing ? 101 : 100; // disk read / disk write error
-  case ENOSPC:
-  case EDQUOT:
-  case EFBIG:
-    return 101; // disk write error or disk full
-  case EBADF:
-    return 103; // file not open
-  case ENXIO:
-  case ENODEV:
-  case ENOMEDIUM:
-    return 152; // drive not ready
-  default:
-    return static_cast<Word>(1000 + errnum);
-  }
 }
 
 std::string IOErrorText(Word code, const std::string &name) {
@@ -444,11 +404,6 @@ void logFatalErrorImpl(int exitCode, const void *errorAddr) {
 
 // --- End of program ----------------------------------------------------------
 
-const int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction previousActions[sizeof fatalSignals / sizeof fatalSignals[0]];
-volatile sig_atomic_t inFatal = 0;
-alignas(16) char alternateStack[64 * 1024];
-
 const void *interruptedAddress(siginfo_t *info, void *context) {
   auto *uc = static_cast<ucontext_t *>(context);
 #if defined(__x86_64__)
@@ -463,31 +418,21 @@ const void *interruptedAddress(siginfo_t *info, void *context) {
 #endif
 }
 
-void restorePreviousHandler(int sig) {
-  for (size_t i = 0; i < sizeof fatalSignals / sizeof fatalSignals[0]; ++i)
-    if (fatalSignals[i] == sig) sigaction(sig, &previousActions[i], nullptr);
-}
-
-// A crash: the fatal-end lines, the fatal message, then the signal goes on
-// to whoever handled it before (the default action, or a sanitizer's
-// report), so the program still ends as the system expects.
+// A crash: the fatal-end lines and the fatal message; the signal then goes
+// on to whoever handled it before (the default action, or a sanitizer's
+// report), so the program still ends as the system expects. A signal sent
+// to end the program (TERM, HUP, QUIT) is no crash and writes nothing.
 void fatalSignalHandler(int sig, siginfo_t *info, void *context) {
-  if (!inFatal) {
-    inFatal = 1;
-    int exitCode = 128 + sig; // the shell's exit status for a signal
-    if (LogFatalError) LogFatalError(exitCode, interruptedAddress(info, context));
-    if (FatalCleanupProc) FatalCleanupProc();
-    char msg[64];
-    int n = std::snprintf(msg, sizeof msg, "Fatal error. Errorcode: %d\n", exitCode);
-    if (::write(STDOUT_FILENO, msg, static_cast<size_t>(n)) < 0) {
-    }
-    if (logFd >= 0) ::close(logFd);
-    logFd = -1;
+  if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL && sig != SIGABRT) return;
+  int exitCode = 128 + sig; // the shell's exit status for a signal
+  if (LogFatalError) LogFatalError(exitCode, interruptedAddress(info, context));
+  if (FatalCleanupProc) FatalCleanupProc();
+  char msg[64];
+  int n = std::snprintf(msg, sizeof msg, "Fatal error. Errorcode: %d\n", exitCode);
+  if (::write(STDOUT_FILENO, msg, static_cast<size_t>(n)) < 0) {
   }
-  restorePreviousHandler(sig);
-  // A fault raised by the processor repeats when the handler returns; one
-  // that was sent (abort, kill) is sent again.
-  if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
+  if (logFd >= 0) ::close(logFd);
+  logFd = -1;
 }
 
 void exitHandler() {
@@ -499,16 +444,7 @@ void installHandlers() {
   if (handlersInstalled) return;
   handlersInstalled = true;
   std::atexit(exitHandler);
-  stack_t ss{};
-  ss.ss_sp = alternateStack;
-  ss.ss_size = sizeof alternateStack;
-  sigaltstack(&ss, nullptr); // so that a stack overflow still gets its report
-  struct sigaction sa {};
-  sa.sa_sigaction = fatalSignalHandler;
-  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
-  sigemptyset(&sa.sa_mask);
-  for (size_t i = 0; i < sizeof fatalSignals / sizeof fatalSignals[0]; ++i)
-    sigaction(fatalSignals[i], &sa, &previousActions[i]);
+  AddFatalSignalHandler(fatalSignalHandler);
   // The first backtrace() loads the unwinder; do it now rather than in a crash.
   void *frames[2];
   backtrace(frames, 2);

@@ -74,11 +74,9 @@ extern bool BeepOnError;
 void SetIOResult(Word code);
 // Records the DOS code for a POSIX errno value (writing: an EIO happened
 // while writing, which is a write error rather than a read error).
+// The code of an errno value comes from DosErrorCode (tv/DosErrors.h).
 void SetIOResultFromErrno(int errnum, bool writing = false);
 Word IOResult(); // takes the pending result and clears it
-// POSIX errno -> DOS I/O code. Values with no DOS counterpart become
-// 1000 + errno, which the message table reports as an internal error.
-Word DosIOCode(int errnum, bool writing = false);
 // The last I/O result CheckIOError looked at (0 = none).
 extern Word LastIOError;
 // Takes the pending I/O result into LastIOError; 0 gives false, anything

@@ -1,6 +1,7 @@
 // vexlo-tool dump FILE: reads a unit and prints the design as text.
 #include <cstdio>
 
+#include "application/Design.h"
 #include "application/DesignDump.h"
 #include "source/SourceReader.h"
 #include "support/FileUtil.h"
@@ -14,6 +15,7 @@ static int runDump(const std::vector<std::string> &args) {
     return 2;
   }
   InstallToolReports();
+  InstallDesignHooks();
   if (!ReadVxlCodeFile(DefaultExt(args[0], ".PAS"))) return 1;
   // Line by line: the dump's own line ends stay line ends.
   const std::string dump = DumpDesign();

@@ -5,6 +5,7 @@
 #include "application/Design.h"
 #include "application/Project.h"
 #include "help/HelpContexts.h"
+#include "source/CompanionFiles.h"
 #include "source/SourceWriter.h"
 #include "support/FileUtil.h"
 #include "tool/ToolCommand.h"
@@ -81,6 +82,7 @@ static int runNew(const std::vector<std::string> &args) {
     return usageError("the application name needs 1 to 30 letters, digits or \"_\"");
 
   InstallToolReports();
+  InstallCompanionFiles();
   StartNewDesign();
   // The settings in the order the configuration dialog applies them.
   Project.AppName = name;

@@ -4,6 +4,7 @@
 
 #include "application/Design.h"
 #include "application/Project.h"
+#include "source/CompanionFiles.h"
 #include "source/SourceReader.h"
 #include "source/SourceWriter.h"
 #include "support/FileUtil.h"
@@ -16,6 +17,8 @@ static int runResave(const std::vector<std::string> &args) {
     return 2;
   }
   InstallToolReports();
+  InstallDesignHooks();
+  InstallCompanionFiles();
   if (!ReadVxlCodeFile(DefaultExt(args[0], ".PAS"))) return 1;
   if (!SaveDesign(Project.FileName)) return 1;
   return ToolExitCode();

@@ -297,8 +297,8 @@ void TEditor::UpdateCommands() {
   bool sel = HasSelection();
   bool clip = IsClipboard();
   SetCmdState(TCommandSet{cmUndo}, CanUndo && HasUndo());
-  SetCmdState(TCommandSet{cmCut, cmClear}, sel && !clip);
-  SetCmdState(TCommandSet{cmCopy}, sel && !clip);
+  SetCmdState(TCommandSet{cmCut, cmCopy}, sel && !clip);
+  SetCmdState(TCommandSet{cmClear}, sel);
   SetCmdState(TCommandSet{cmPaste}, !clip && Clipboard && Clipboard->HasSelection());
   SetCmdState(TCommandSet{cmFind, cmReplace, cmSearchAgain}, true);
 }
@@ -351,8 +351,10 @@ void TEditor::DrawLines(int y, int count, long linePtr) {
         long next = c == '\t' ? (col / TabSize + 1) * TabSize : col + 1;
         Byte attr = Byte(p >= SelStart && p < SelEnd ? selected : normal);
         for (long k = col; k < next; ++k)
-          if (k >= DeltaX && k < right)
-            b.PutChar(int(k - DeltaX), c == '\t' ? ' ' : c), b.PutAttribute(int(k - DeltaX), attr);
+          if (k >= DeltaX && k < right) {
+            b.PutChar(int(k - DeltaX), c == '\t' ? ' ' : c);
+            b.PutAttribute(int(k - DeltaX), attr);
+          }
         col = next;
       }
       if (end >= len)
@@ -927,8 +929,6 @@ void TEditor::MouseTrack(TEvent &event) {
 void TEditor::HandleEvent(TEvent &event) {
   TView::HandleEvent(event);
   ConvertEvent(event);
-  bool centerCursor = false;
-  (void)centerCursor;
   switch (event.What) {
   case evMouseDown:
     if (!(event.Buttons & mbLeftButton)) return;
@@ -939,6 +939,11 @@ void TEditor::HandleEvent(TEvent &event) {
     break;
   case evKeyDown: {
     Byte c = event.CharCode;
+    if (event.KeyCode == kbCtrlEnter) {
+      // A line end without indent: pasted text brings its own.
+      if (InsertText(LineBreak, false)) UndoOpen = true;
+      break;
+    }
     if (c == 9 || (c >= 32 && event.KeyCode != kbBack && event.KeyCode != kbCtrlBack &&
                    (event.ShiftState & (kbCtrlShift | kbAltShift)) == 0)) {
       if (Overwrite && !HasSelection() && CurPtr < LineEnd(CurPtr)) SelEnd = NextChar(CurPtr);
@@ -959,8 +964,10 @@ void TEditor::HandleEvent(TEvent &event) {
     case cmSearchAgain:
       DoSearchReplace();
       break;
+    // A block operation ends the Ctrl+K B selecting.
     case cmCut:
       if (IsClipboard()) return;
+      Selecting = false;
       ClipCut();
       break;
     case cmCopy:
@@ -970,12 +977,15 @@ void TEditor::HandleEvent(TEvent &event) {
       break;
     case cmPaste:
       if (IsClipboard()) return;
+      Selecting = false;
       ClipPaste();
       break;
     case cmUndo:
+      Selecting = false;
       Undo();
       break;
     case cmClear:
+      Selecting = false;
       DeleteSelect();
       break;
     default:

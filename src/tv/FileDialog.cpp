@@ -10,6 +10,7 @@
 
 #include "tv/Button.h"
 #include "tv/History.h"
+#include "tv/Keys.h"
 #include "tv/Label.h"
 #include "tv/MsgBox.h"
 #include "tv/ScrollBar.h"
@@ -230,6 +231,25 @@ void TFileList::FocusItem(Integer item) {
   TListViewer::FocusItem(item);
   if (const TSearchRec *r = FocusedEntry())
     Message(Owner, evBroadcast, cmFileFocused, const_cast<TSearchRec *>(r));
+}
+
+void TFileList::HandleEvent(TEvent &event) {
+  // A letter or digit jumps to the next entry that begins with it.
+  if (event.What == evKeyDown && (State & sfFocused) && event.CharCode > ' ' && event.CharCode != 0x7F &&
+      GetAltChar(event.KeyCode) == 0 && !List.empty()) {
+    char c = Lower(static_cast<char>(event.CharCode));
+    int n = int(List.size());
+    for (int k = 1; k <= n; ++k) {
+      int i = (Focused + k) % n;
+      if (Lower(List[size_t(i)].Name[0]) == c) {
+        FocusItemNum(Integer(i));
+        DrawView();
+        ClearEvent(event);
+        return;
+      }
+    }
+  }
+  TListViewer::HandleEvent(event);
 }
 
 void TFileList::SetState(Word aState, bool enable) {
@@ -473,6 +493,9 @@ bool TFileDialog::CheckName(const std::string &text, std::string &path) {
     ReadDirectory();
     FileName->Data = WildCard;
     FileName->SelectAll(FileName->GetState(sfSelected));
+    // A list with the focus shows its entry in the name line again.
+    for (TFileList *list : {FileList, DirList})
+      if (list && list->GetState(sfSelected) && list->Range > 0) list->FocusItem(list->Focused);
   };
   struct stat st;
   if (HasWildcards(name)) {
@@ -510,11 +533,10 @@ bool TFileDialog::Valid(Word command) {
   if (!TDialog::Valid(command)) return false;
   if (!FileName) return true;
   Accepted.clear();
+  // Clear asks for no file: whatever the line holds is not checked.
+  if (command == cmFileClear) return true;
   std::string path;
-  if (!CheckName(FileName->Data, path)) {
-    if (FileList && FileList->GetState(sfSelected) && FileList->Range > 0) FileList->FocusItem(0);
-    return false;
-  }
+  if (!CheckName(FileName->Data, path)) return false;
   Accepted = path;
   return true;
 }

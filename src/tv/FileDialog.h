@@ -68,7 +68,8 @@ bool ReadDirectory(const std::string &dir, const std::string &wildcard, std::vec
 
 // A list of directory entries; directories are shown with a trailing "/".
 // Focusing an entry broadcasts cmFileFocused, choosing it (double click,
-// Space) cmFileDoubleClicked.
+// Space) cmFileDoubleClicked; a typed letter jumps to the next entry that
+// begins with it.
 class TFileList : public TListViewer {
 public:
   TFileList(const TRect &bounds, Word numCols, TScrollBar *hScrollBar, TScrollBar *vScrollBar);
@@ -78,6 +79,7 @@ public:
   void FocusItem(Integer item) override;
   const TPalette *GetPalette() const override;
   std::string GetText(Integer item, Integer maxLen) override;
+  void HandleEvent(TEvent &event) override;
   void SelectItem(Integer item) override;
   void SetState(Word aState, bool enable) override;
   // Shows new entries with the first one focused.
@@ -135,7 +137,8 @@ public:
   Word DataSize() override { return 80; }
   void GetData(void *rec) override;
   void SetData(void *rec) override;
-  // The whole path of the name line's text, as Valid accepted it.
+  // The whole path of the name line's text, as Valid accepted it. The
+  // Clear answer is not checked: it asks for no file.
   std::string GetFileName() const;
   // Puts a name (any length; relative to Directory) into the name line.
   void SetFileName(const std::string &name);

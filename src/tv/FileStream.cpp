@@ -7,32 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Integer DosErrorCode(int err) {
-  switch (err) {
-  case ENOENT:
-    return 2;
-  case ENOTDIR:
-  case ENAMETOOLONG:
-  case ELOOP:
-    return 3;
-  case EMFILE:
-  case ENFILE:
-    return 4;
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case EISDIR:
-  case ETXTBSY:
-    return 5;
-  case ENOSPC:
-  case EFBIG:
-    return 101;
-  case EIO:
-    return 162;
-  default:
-    return Integer(err > 0 && err < 0x7FFF ? err : 0x7FFF);
-  }
-}
+#include "tv/DosErrors.h"
 
 namespace {
 constexpr LongInt MaxPos = std::numeric_limits<LongInt>::max();
@@ -61,7 +36,7 @@ TDosStream::TDosStream(const std::string &fileName, Word mode) {
   }
   Handle = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
   if (Handle < 0) {
-    Error(stInitError, DosErrorCode(errno));
+    Error(stInitError, Integer(DosErrorCode(errno)));
     return;
   }
   struct stat st;
@@ -113,7 +88,7 @@ void TDosStream::Read(void *buf, LongInt count) {
   if (Status == stOk) {
     n = RawRead(Position, buf, count);
     if (n < 0) {
-      Error(stReadError, DosErrorCode(errno));
+      Error(stReadError, Integer(DosErrorCode(errno)));
       n = 0;
     }
   }
@@ -132,7 +107,7 @@ void TDosStream::Write(const void *buf, LongInt count) {
     return;
   }
   if (RawWrite(Position, buf, count) < 0) {
-    Error(stWriteError, DosErrorCode(errno));
+    Error(stWriteError, Integer(DosErrorCode(errno, true)));
     return;
   }
   Position += count;
@@ -143,7 +118,7 @@ LongInt TDosStream::GetPos() { return Status == stOk ? Position : -1; }
 LongInt TDosStream::GetSize() {
   if (Status != stOk) return -1;
   LongInt size = RawSize();
-  if (size < 0) Error(stError, DosErrorCode(errno));
+  if (size < 0) Error(stError, Integer(DosErrorCode(errno)));
   return size;
 }
 
@@ -158,7 +133,7 @@ void TDosStream::Seek(LongInt pos) {
 
 void TDosStream::Truncate() {
   if (Status != stOk) return;
-  if (::ftruncate(Handle, off_t(Position)) != 0) Error(stError, DosErrorCode(errno));
+  if (::ftruncate(Handle, off_t(Position)) != 0) Error(stError, Integer(DosErrorCode(errno)));
 }
 
 // TBufStream
@@ -172,7 +147,7 @@ void TBufStream::FlushBuffer() {
   if (Dirty) {
     Dirty = false;
     if (Status == stOk && RawWrite(BufStart, Buffer.data(), BufEnd) < 0)
-      Error(stWriteError, DosErrorCode(errno));
+      Error(stWriteError, Integer(DosErrorCode(errno, true)));
     BufStart += BufEnd;
   } else {
     BufStart += BufPtr;
@@ -189,7 +164,7 @@ void TBufStream::Read(void *buf, LongInt count) {
       FlushBuffer();
       LongInt n = RawRead(BufStart, Buffer.data(), LongInt(Buffer.size()));
       if (n < 0) {
-        Error(stReadError, DosErrorCode(errno));
+        Error(stReadError, Integer(DosErrorCode(errno)));
         break;
       }
       if (n == 0) {
@@ -234,7 +209,7 @@ LongInt TBufStream::GetSize() {
   if (Status != stOk) return -1;
   LongInt size = RawSize();
   if (size < 0) {
-    Error(stError, DosErrorCode(errno));
+    Error(stError, Integer(DosErrorCode(errno)));
     return -1;
   }
   if (Dirty && BufStart + BufEnd > size) size = BufStart + BufEnd;

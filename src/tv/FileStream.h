@@ -11,11 +11,6 @@ constexpr Word stOpenRead = 0x3D00;  // existing file, read only
 constexpr Word stOpenWrite = 0x3D01; // existing file, write only
 constexpr Word stOpen = 0x3D02;      // existing file, read and write
 
-// The DOS error code that stands for a C library errno value (2 file not
-// found, 3 path not found, 4 too many open files, 5 access denied, ...), so
-// ErrorInfo means the same as it did for the original programs.
-Integer DosErrorCode(int err);
-
 class TDosStream : public TStream {
 public:
   // A stream that fails to open has Status stInitError and ErrorInfo set

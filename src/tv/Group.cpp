@@ -18,35 +18,31 @@ TGroup::~TGroup() {
 
 void TGroup::InsertView(TView *p, TView *target) {
   p->Owner = this;
-  if (target) {
-    TView *before = target->Prev();
-    p->Next = before->Next;
-    before->Next = p;
-  } else {
-    if (!Last) {
-      p->Next = p;
-    } else {
-      p->Next = Last->Next;
-      Last->Next = p;
-    }
+  if (!Last) {
+    p->Next = p->Behind = p;
     Last = p;
+    return;
   }
+  // p goes in front of target; without one, behind every view (as Last).
+  TView *after = target ? target : Last->Next;
+  TView *before = after->Behind;
+  p->Next = after;
+  p->Behind = before;
+  before->Next = p;
+  after->Behind = p;
+  if (!target) Last = p;
 }
 
 void TGroup::RemoveView(TView *p) {
-  if (!Last) return;
-  TView *cur = Last;
-  do {
-    if (cur->Next == p) {
-      if (p == Last) {
-        Last = (p->Next == p) ? nullptr : cur;
-      }
-      cur->Next = p->Next;
-      p->Next = nullptr;
-      return;
-    }
-    cur = cur->Next;
-  } while (cur != Last);
+  if (!Last || !p->Behind || p->Owner != this) return;
+  if (p->Next == p) {
+    Last = nullptr;
+  } else {
+    p->Behind->Next = p->Next;
+    p->Next->Behind = p->Behind;
+    if (p == Last) Last = p->Behind;
+  }
+  p->Next = p->Behind = nullptr;
 }
 
 void TGroup::Insert(TView *p) { InsertBefore(p, First()); }
@@ -101,28 +97,31 @@ TView *TGroup::FirstMatch(Word aState, Word aOptions) {
 }
 
 std::vector<TView *> TGroup::InsertionOrder() const {
-  // The list runs from the front view to the back one (Last, the first
-  // inserted); insertion order is the reverse.
   std::vector<TView *> views;
-  if (!Last) return views;
-  TView *v = Last;
-  do {
-    v = v->Next;
-    views.push_back(v);
-  } while (v != Last);
-  std::reverse(views.begin(), views.end());
+  ForEachFromBack([&](TView *v) { views.push_back(v); });
   return views;
 }
 
 int TGroup::IndexOf(TView *p) const {
-  std::vector<TView *> views = InsertionOrder();
-  auto it = std::find(views.begin(), views.end(), p);
-  return it == views.end() ? 0 : int(it - views.begin()) + 1;
+  if (!Last || !p) return 0;
+  int index = 0;
+  TView *v = Last;
+  do {
+    v = v->Next;
+    ++index;
+    if (v == p) return index;
+  } while (v != Last);
+  return 0;
 }
 
 TView *TGroup::At(int index) const {
-  std::vector<TView *> views = InsertionOrder();
-  return index >= 1 && size_t(index) <= views.size() ? views[size_t(index - 1)] : nullptr;
+  if (!Last || index < 1) return nullptr;
+  TView *v = Last;
+  do {
+    v = v->Next;
+    if (--index == 0) return v;
+  } while (v != Last);
+  return nullptr;
 }
 
 TView *TGroup::FindNext(bool forwards) {
@@ -172,14 +171,14 @@ void TGroup::Unlock() {
 
 void TGroup::Redraw() {
   // Back to front, skipping subviews outside the clip rectangle.
-  for (TView *p : InsertionOrder()) {
+  ForEachFromBack([&](TView *p) {
     if (p->State & sfVisible) {
       TRect r = p->GetBounds();
       if (p->State & sfShadow) r.B += ShadowSize;
       r.Intersect(Clip);
       if (!r.Empty()) p->DrawView();
     }
-  }
+  });
 }
 
 void TGroup::Draw() { Redraw(); }
@@ -213,19 +212,19 @@ Word TGroup::DataSize() {
 void TGroup::GetData(void *rec) {
   if (!rec) return;
   size_t offset = 0;
-  for (TView *v : InsertionOrder()) {
+  ForEachFromBack([&](TView *v) {
     v->GetData(static_cast<char *>(rec) + offset);
     offset += v->DataSize();
-  }
+  });
 }
 
 void TGroup::SetData(void *rec) {
   if (!rec) return;
   size_t offset = 0;
-  for (TView *v : InsertionOrder()) {
+  ForEachFromBack([&](TView *v) {
     v->SetData(static_cast<char *>(rec) + offset);
     offset += v->DataSize();
-  }
+  });
 }
 
 void TGroup::EndModal(Word command) {

@@ -56,7 +56,19 @@ public:
   void ResetCurrent();
   // The subviews in insertion order (the first inserted first).
   std::vector<TView *> InsertionOrder() const;
-  // The index of a subview in insertion order (1-based) and back.
+  // Calls action for each subview from the back (the first inserted) to
+  // the front, walking the list itself; action must not insert or delete.
+  template <class Action> void ForEachFromBack(Action action) const {
+    if (!Last) return;
+    TView *v = Last;
+    do {
+      TView *behind = v->Behind;
+      action(v);
+      v = behind;
+    } while (v != Last);
+  }
+  // The number of a subview counted from the front (1 is First(), as the
+  // stored links between views count) and back; 0 / null when none.
   int IndexOf(TView *p) const;
   TView *At(int index) const;
   // Drawing of the subviews is held back until the matching Unlock.

@@ -361,12 +361,7 @@ TView *TView::NextView() const {
   return Next;
 }
 
-TView *TView::Prev() const {
-  const TView *p = this;
-  while (p->Next && p->Next != this)
-    p = p->Next;
-  return const_cast<TView *>(p);
-}
+TView *TView::Prev() const { return Behind ? Behind : const_cast<TView *>(this); }
 
 TView *TView::PrevView() const {
   if (!Owner || this == Owner->First()) return nullptr;

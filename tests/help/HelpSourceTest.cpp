@@ -152,14 +152,47 @@ TEST(HelpSource, MissingFilesAreReported) {
   THelpCompileResult r = CompileHelpFile(dir / "NONE.TXT");
   EXPECT_EQ(r.Errors, 1);
   EXPECT_EQ(cap.Messages(), std::vector<std::string>{"Error:  Could not find " + (dir / "NONE.TXT")});
-  // Still an empty unit and a help file without topics.
-  EXPECT_EQ(readFile(dir / "NONE.PAS"),
-            "unit NONE;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
-  TMemoryStream s(readFile(dir / "NONE.HLP"));
-  THelpFile f(s);
-  EXPECT_TRUE(f.Valid());
-  EXPECT_EQ(f.Index().Used, 0);
-  EXPECT_EQ(f.IndexPosition(), 12);
+  // Nothing to compile, nothing written.
+  EXPECT_FALSE(std::filesystem::exists(dir / "NONE.PAS"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "NONE.HLP"));
+}
+
+// A design unit beside the help source (the designer names both after the
+// application) is never replaced by the constants unit, nor is the help
+// file touched then.
+TEST(HelpSource, ADesignUnitBesideTheSourceIsKept) {
+  const std::string design = readFile(std::string(VEXLO_GOLDEN_DIR) + "/source/new_help.PAS");
+  ASSERT_EQ(design.compare(0, 8, "{@#Vexlo"), 0);
+  const std::string oldHelp = "old help file";
+  struct Case {
+    const char *Name;
+    bool WithSource;
+    std::string Expected;
+  } cases[] = {
+      {"missing source", false, "Error:  Could not find "},
+      {"source present", true, "Error: "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScratchDir dir;
+    Capture cap;
+    writeFile(dir / "DEMO.PAS", design);
+    writeFile(dir / "DEMO.HLP", oldHelp);
+    if (c.WithSource) writeFile(dir / "DEMO.TXT", ".topic Intro\r\nHello\r\n");
+    THelpCompileResult r = CompileHelpFile(dir / "DEMO.TXT");
+    EXPECT_EQ(r.Errors, 1);
+    ASSERT_EQ(cap.Messages().size(), 1u);
+    EXPECT_EQ(cap.Messages()[0].rfind(c.Expected, 0), 0u) << cap.Messages()[0];
+    EXPECT_EQ(readFile(dir / "DEMO.PAS"), design);
+    EXPECT_EQ(readFile(dir / "DEMO.HLP"), oldHelp);
+  }
+  // A constants unit of an earlier run is replaced as before.
+  ScratchDir dir;
+  Capture cap;
+  writeFile(dir / "DEMO.TXT", ".topic Intro\r\nHello\r\n");
+  writeFile(dir / "DEMO.PAS", "unit DEMO;\r\n");
+  EXPECT_EQ(CompileHelpFile(dir / "DEMO.TXT").Errors, 0);
+  EXPECT_NE(readFile(dir / "DEMO.PAS").find("hcIntro"), std::string::npos);
 }
 
 TEST(HelpSource, SecondCompilationGivesTheSameMessages) {

@@ -56,6 +56,7 @@ TEST_F(BxFileDialogTest, RunFileDialogGivesTheWholePath) {
        "units/four.pas"},
       {"Replace", {kbAltR}, "new.pas", cmFileReplace, "new.pas"},
       {"cancelled leaves the name alone", {kbEsc}, "", cmCancel, "offered.pas"},
+      {"Clear asks for no file, whatever the line holds", {kbAltC}, "*.zz", cmFileClear, ""},
   };
   std::string saved = CurrentDirectory();
   ASSERT_EQ(::chdir(Root.c_str()), 0);
@@ -67,10 +68,12 @@ TEST_F(BxFileDialogTest, RunFileDialogGivesTheWholePath) {
     }
     for (Word k : c.keys)
       Driver.QueueKey(k);
-    EXPECT_EQ(RunFileDialog("*.PAS", "Save file as", "~N~ame", fdOKButton | fdReplaceButton, 101, name),
+    EXPECT_EQ(RunFileDialog("*.PAS", "Save file as", "~N~ame", fdOKButton | fdReplaceButton | fdClearButton,
+                            101, name),
               c.answer)
         << c.name;
-    EXPECT_EQ(name, c.answer == cmCancel ? std::string(c.file) : Root + c.file) << c.name;
+    bool unchanged = c.answer == cmCancel || c.answer == cmFileClear;
+    EXPECT_EQ(name, unchanged ? std::string(c.file) : Root + c.file) << c.name;
   }
   std::vector<std::string> history;
   for (Integer i = 0; i < HistoryCount(101); ++i)

@@ -98,3 +98,31 @@ TEST(Golden, RichDesign) {
   // A name with a quote is kept with the pair the source holds.
   EXPECT_NE(firstRead.find("item \"It''s\" param \"''x''\""), std::string::npos);
 }
+
+// A marker the reader cannot place (a closing marker of a kind it does not
+// read, a kind of a later version) costs only its own line: the application
+// object after it is read whole, so the unit is written again unchanged.
+TEST(Golden, WhatFollowsAnUnplacedMarkerIsKept) {
+  ReportRecorder reports;
+  BuildRichDesign();
+  const std::string unit = UnitText();
+  const std::string app = "\r\n{@#Demo#@}\r\nprocedure TDemo.InitMenuBar;";
+  ASSERT_NE(unit.find(app), std::string::npos);
+  struct Case {
+    const char *Inserted;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"{@#tvMenuBar#@}", {"Number expected after tvXXXX directive."}},
+      {"{@#tvGizmo 1005#@}\r\nprocedure TGizmo.Run;\r\nbegin\r\nend;\r\n{@#tvGizmo#@}",
+       {"Unknown Turbo Visiontype 'tvGizmo'.", "Unknown Turbo Visiontype 'tvGizmo'."}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Inserted);
+    std::string text = unit;
+    text.insert(text.find(app) + 2, std::string(c.Inserted) + "\r\n");
+    RecordedReports().clear();
+    TempDir dir;
+    EXPECT_EQ(ReadBackAndWrite(dir, text), unit);
+    EXPECT_EQ(RecordedReports(), c.Expected);
+  }
+}

@@ -32,16 +32,18 @@ TEST(Save, WritesUnitBackupAndDefines) {
             "{@# Definition file for Demo #@}\r\n{$DEFINE TVTool}\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("MYAPP.BAK")));
 
-  // The second save keeps the first as .BAK and writes the same unit again.
+  // The second save keeps the first unit and DEFINES.DEF as .BAK and writes
+  // the same unit again.
   ASSERT_TRUE(SaveDesign(file));
   EXPECT_EQ(ReadWholeFile(dir.File("MYAPP.BAK")), first);
+  EXPECT_EQ(ReadWholeFile(dir.File("DEFINES.BAK")), ReadWholeFile(dir.File("DEFINES.DEF")));
   EXPECT_EQ(WithoutDate(ReadWholeFile(file)), WithoutDate(first));
   EXPECT_TRUE(reports.Reports().empty());
   // No temporary files are left behind.
   int files = 0;
   for (auto &e : std::filesystem::directory_iterator(dir.Path))
     ++files, (void)e;
-  EXPECT_EQ(files, 3);
+  EXPECT_EQ(files, 4);
 }
 
 TEST(Save, ReadSaveReadGivesTheSameBytesButTheDate) {

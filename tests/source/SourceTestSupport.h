@@ -28,6 +28,15 @@
 #include "source/TextSource.h"
 #include "support/Report.h"
 
+// The test programs that read and write designs install the reader's hooks
+// before the first test, as the programs do at start-up.
+class DesignHooksEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { InstallDesignHooks(); }
+};
+inline ::testing::Environment *const InstalledDesignHooks =
+    ::testing::AddGlobalTestEnvironment(new DesignHooksEnvironment);
+
 // Every message of ShowError, ShowWarning and ShowMessage, in order.
 inline std::vector<std::string> &RecordedReports() {
   static std::vector<std::string> reports;

@@ -23,6 +23,7 @@
 #include "tv/Keys.h"
 #include "tv/Label.h"
 #include "tv/ResourceFile.h"
+#include "tv/ScrollBar.h"
 #include "tv/StaticText.h"
 #include "tv/StringList.h"
 #include "tv/terminal/MemoryDriver.h"
@@ -383,4 +384,33 @@ TEST_F(BaseAppTest, OpenEditorGivesAVisibleWindowOnTheFile) {
   EXPECT_EQ(Clipboard->SelectedText(), "hello");
 }
 
+TEST_F(BaseAppTest, TextViewerScrollsWithKeysWheelAndGrowsWithItsWindow) {
+  std::string text;
+  for (int i = 0; i < 100; ++i)
+    text += "line " + std::to_string(i) + "\n";
+  writeFile(Dir / "LONG.TXT", text);
+  TWindow *w = ShowTextFile(Dir / "LONG.TXT");
+  ASSERT_TRUE(w);
+  TTextViewer *v = nullptr;
+  for (TView *p : w->InsertionOrder())
+    if (auto *t = dynamic_cast<TTextViewer *>(p)) v = t;
+  ASSERT_TRUE(v);
+  // The window is at (4, 4) of the desktop: the text starts on screen (5, 6).
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbPgDn);
+  Driver.QueueCall([&] {
+    EXPECT_EQ(v->Delta.Y, 14);
+    EXPECT_EQ(ScreenRowText(6, 5, 7), "line 14");
+  });
+  Driver.QueueWheel(10, 10, true);
+  Driver.QueueCall([&] {
+    EXPECT_EQ(v->Delta.Y, 11);
+    Driver.EndScript();
+  });
+  App->Execute();
+  w->Locate(TRect(0, 0, 60, 20));
+  EXPECT_EQ(v->Size, TPoint(58, 18));
+  EXPECT_EQ(v->VScrollBar->Max, 100 - 18);
+}
 } // namespace

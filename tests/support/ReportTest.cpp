@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
+#include "tv/DosErrors.h"
 
 namespace {
 std::string lastText;
@@ -283,7 +284,7 @@ TEST(ReportErrno, MapsToDosCodes) {
       {EBADF, false, 103}, {ENXIO, false, 152}, {EXDEV, false, 17},  {EINVAL, false, 1000 + EINVAL},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(DosIOCode(c.errnum, c.writing), c.code) << c.errnum;
+    EXPECT_EQ(DosErrorCode(c.errnum, c.writing), c.code) << c.errnum;
 }
 
 TEST_F(ReportTest, ConsoleAskYesNoWaitsForYOrN) {

@@ -118,6 +118,11 @@ TEST_F(FileDialogTest, ListsFilesThenDirectoriesAndTheInfoPane) {
     EXPECT_EQ(d->InfoPane->Entry.Name, "b.pas");
     EXPECT_EQ(d->InfoPane->Entry.Size, 1u);
   });
+  // A letter jumps to the next entry that begins with it.
+  Driver.QueueKey('z');
+  Driver.QueueCall([&] { EXPECT_EQ(d->FileName->Data, "Zdir/*.PAS"); });
+  Driver.QueueKey('A');
+  Driver.QueueCall([&] { EXPECT_EQ(d->FileName->Data, "A.PAS"); });
   Driver.QueueKey(kbEsc);
   EXPECT_EQ(Run(d), cmCancel);
   delete d;
@@ -287,6 +292,12 @@ TEST_F(ChDirDialogTest, ChdirRevertAndOK) {
   });
   Driver.QueueKey(kbAltR);
   Driver.QueueCall([&] { EXPECT_EQ(d->DirList->Dir, Root); });
+  // Space on a line of the tree shows that directory, as Chdir does.
+  Driver.QueueKey(kbAltT);
+  Driver.QueueKey(kbEnd);
+  Driver.QueueKey(' ');
+  Driver.QueueCall([&] { EXPECT_EQ(d->DirList->Dir, Root + "Zdir/"); });
+  Driver.QueueKey(kbAltR);
   // A typed name that is no directory is refused with a message.
   Driver.QueueKey(kbAltN);
   Driver.QueueKey(kbCtrlY);

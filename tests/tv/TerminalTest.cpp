@@ -316,3 +316,38 @@ TEST(TerminalInputTest, HeldButtonRepeats) {
   EXPECT_EQ(in.Due(5000), -1);
 }
 } // namespace
+
+// Pasted text is typed text: control keys inside it do nothing, a line end
+// is Ctrl+Enter, UTF-8 becomes code page 437, and the end mark may come in
+// a later read.
+TEST(TerminalInputTest, BracketedPasteArrivesAsText) {
+  TTerminalInput in;
+  in.Feed("x\x1b[200~a\x11\x0b\tb\r\nc\xc3\xa9\x1b[20", 0);
+  auto ev = Drain(in, 0);
+  std::vector<Word> keys;
+  for (const TEvent &e : ev)
+    keys.push_back(e.KeyCode);
+  EXPECT_EQ(keys, (std::vector<Word>{'x', 'a', 0x0009, 'b', kbCtrlEnter, 'c', 0x82}));
+  EXPECT_TRUE(Drain(in, 5000).empty()) << "a part of the end mark waits, even after the Esc delay";
+  in.Feed("1~\x11", 6000);
+  ev = Drain(in, 6000);
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].KeyCode, kbCtrlQ) << "after the paste, keys are keys again";
+}
+
+#include "tv/terminal/CursesDriver.h"
+
+TEST(TerminalOutputTest, ClipboardSequenceIsBase64OfUtf8) {
+  struct Case {
+    std::string text, encoded;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a", "YQ=="},
+      {"ab", "YWI="},
+      {"abc", "YWJj"},
+      {"\x82t\xE9", "w6l0zpg="}, // é t Θ from code page 437
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ClipboardSequence(c.text), "\x1b]52;c;" + c.encoded + "\x07") << c.encoded;
+}

@@ -45,3 +45,85 @@ TEST_F(ScreenTest, DesktopAndWindowDraw) {
   EXPECT_EQ(ScreenAttr(11, 9), Byte(cpAppColor[0]));
 }
 } // namespace
+
+namespace {
+// A view with a one-byte data record that notes the order of its calls.
+class TDataView : public TView {
+public:
+  TDataView(char name, std::string &calls) : TView(TRect(0, 0, 1, 1)), Name(name), Calls(calls) {}
+  Word DataSize() override { return 1; }
+  void GetData(void *rec) override {
+    *static_cast<char *>(rec) = Name;
+    Calls += Name;
+  }
+  void SetData(void *rec) override { Name = *static_cast<char *>(rec); }
+  char Name;
+  std::string &Calls;
+};
+} // namespace
+
+TEST(GroupList, NumbersCountFromTheFrontAndDataGoesInInsertionOrder) {
+  std::string calls;
+  TGroup g(TRect(0, 0, 10, 10));
+  auto *a = new TDataView('a', calls), *b = new TDataView('b', calls), *c = new TDataView('c', calls);
+  g.Insert(a);
+  g.Insert(b);
+  g.Insert(c); // c in front
+  // Numbered from the front, as stored links between views count.
+  EXPECT_EQ(g.At(1), c);
+  EXPECT_EQ(g.At(3), a);
+  EXPECT_EQ(g.At(0), nullptr);
+  EXPECT_EQ(g.At(4), nullptr);
+  EXPECT_EQ(g.IndexOf(c), 1);
+  EXPECT_EQ(g.IndexOf(a), 3);
+  TView stranger(TRect(0, 0, 1, 1));
+  EXPECT_EQ(g.IndexOf(&stranger), 0);
+  // The data record follows the insertion order.
+  char rec[4] = {};
+  g.GetData(rec);
+  EXPECT_STREQ(rec, "abc");
+  g.SetData(const_cast<char *>("xyz"));
+  EXPECT_EQ(a->Name, 'x');
+  EXPECT_EQ(c->Name, 'z');
+  // The links stay whole when views leave and come back in the middle.
+  g.Delete(b);
+  EXPECT_EQ(g.IndexOf(a), 2);
+  EXPECT_EQ(a->Prev(), c);
+  EXPECT_EQ(c->Prev(), a);
+  g.InsertBefore(b, a); // between c and a
+  EXPECT_EQ(g.At(2), b);
+  EXPECT_EQ(b->Prev(), c);
+  EXPECT_EQ(a->Prev(), b);
+  a->PutInFrontOf(c);
+  EXPECT_EQ(g.First(), a);
+  EXPECT_EQ(g.Last, b);
+  g.Delete(a);
+  g.Delete(b);
+  g.Delete(c);
+  EXPECT_EQ(g.Last, nullptr);
+  delete a;
+  delete b;
+  delete c;
+}
+
+TEST(Printers, RecordsPrintTheirFields) {
+  TEvent key;
+  key.What = evKeyDown;
+  key.KeyCode = 0x2D00;
+  TEvent mouse;
+  mouse.What = evMouseDown;
+  mouse.Where = TPoint(3, 4);
+  mouse.Buttons = mbLeftButton;
+  struct Case {
+    std::string printed, expected;
+  } cases[] = {
+      {::testing::PrintToString(TPoint(1, -2)), "(1,-2)"},
+      {::testing::PrintToString(TRect(1, 2, 3, 4)), "TRect(1,2, 3,4)"},
+      {::testing::PrintToString(key), "TEvent{What=0x0010 KeyCode=0x2D00 Shift=0}"},
+      {::testing::PrintToString(mouse), "TEvent{What=0x0001 Where=(3,4) Buttons=1}"},
+      {::testing::PrintToString(TValueName{2000, "cmAbout"}), "{2000, \"cmAbout\"}"},
+      {::testing::PrintToString(TCommandLink{1, 2000, 7}), "{Owner=1 Command=2000 Target=7}"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c.printed, c.expected);
+}

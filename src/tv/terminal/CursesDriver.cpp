@@ -19,6 +19,7 @@
 #include "tv/Cp437.h"
 #include "tv/CtrlBreak.h"
 #include "tv/Keys.h"
+#include "tv/terminal/FatalSignals.h"
 #include "tv/terminal/Glyphs.h"
 #include "tv/terminal/KeyDecoder.h"
 
@@ -31,8 +32,9 @@ volatile sig_atomic_t CtrlCFlag = 0;
 struct termios SavedTermios;
 bool HaveSavedTermios = false;
 
-const char MouseOnSeq[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-const char MouseOffSeq[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Mouse reports and bracketed paste go on and off together.
+const char MouseOnSeq[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+const char MouseOffSeq[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 
 void Wake() {
   if (WakePipe[1] >= 0) {
@@ -53,21 +55,10 @@ void EmergencyRestore() {
   OpenDriver = nullptr;
 }
 
-// Whoever handled a fatal signal before the terminal opened (the error
-// log's crash report) gets it next, on a terminal back in its normal mode.
-struct sigaction PreviousFatal[NSIG];
-
-void OnFatalSignal(int sig, siginfo_t *info, void *) {
-  EmergencyRestore();
-  sigaction(sig, &PreviousFatal[sig], nullptr);
-  // A fault of the processor repeats when this returns, now reaching the
-  // previous handler with its real address. Every other signal (sent by a
-  // process, or by the kernel as a hang-up of the terminal) is raised again,
-  // otherwise the program would run on without its terminal.
-  bool processorFault =
-      (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info->si_code > 0;
-  if (!processorFault) raise(sig);
-}
+// A fatal signal gives the terminal back in its normal mode first; the
+// signal then goes on to whoever handled it before (the error log's crash
+// report, the default action).
+void OnFatalSignal(int, siginfo_t *, void *) { EmergencyRestore(); }
 
 void OnResize(int) {
   ResizeFlag = 1;
@@ -97,6 +88,36 @@ void OnContinue(int) {
 }
 
 void AtExitRestore() { EmergencyRestore(); }
+
+// The signals the open terminal handles, with the actions they had before,
+// which Close puts back.
+constexpr int TerminalSignals[] = {SIGWINCH, SIGINT, SIGTSTP, SIGCONT};
+struct sigaction PreviousTerminal[sizeof TerminalSignals / sizeof TerminalSignals[0]];
+bool TerminalSignalsSaved[sizeof TerminalSignals / sizeof TerminalSignals[0]] = {};
+
+void SetSignal(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sa.sa_flags = SA_RESTART;
+  sigemptyset(&sa.sa_mask);
+  for (size_t i = 0; i < sizeof TerminalSignals / sizeof TerminalSignals[0]; ++i)
+    if (TerminalSignals[i] == sig) {
+      // Opened again without a close: the action saved first stays.
+      if (TerminalSignalsSaved[i])
+        sigaction(sig, &sa, nullptr);
+      else
+        TerminalSignalsSaved[i] = sigaction(sig, &sa, &PreviousTerminal[i]) == 0;
+      return;
+    }
+}
+
+void RestoreSignals() {
+  for (size_t i = 0; i < sizeof TerminalSignals / sizeof TerminalSignals[0]; ++i)
+    if (TerminalSignalsSaved[i]) {
+      sigaction(TerminalSignals[i], &PreviousTerminal[i], nullptr);
+      TerminalSignalsSaved[i] = false;
+    }
+}
 
 // PC colour number -> curses colour number.
 constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -253,19 +274,13 @@ bool TCursesDriver::Open() {
   if (!handlersSet) {
     handlersSet = true;
     std::atexit(AtExitRestore);
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP, SIGQUIT}) {
-      struct sigaction sa {};
-      sa.sa_sigaction = OnFatalSignal;
-      sigemptyset(&sa.sa_mask);
-      sa.sa_flags = SA_SIGINFO | SA_ONSTACK; // a stack overflow still restores the terminal
-      sigaction(sig, &sa, &PreviousFatal[sig]);
-    }
     signal(SIGPIPE, SIG_IGN);
   }
-  signal(SIGWINCH, OnResize);
-  signal(SIGINT, OnInterrupt);
-  signal(SIGTSTP, OnSuspend);
-  signal(SIGCONT, OnContinue);
+  AddFatalSignalHandler(OnFatalSignal);
+  SetSignal(SIGWINCH, OnResize);
+  SetSignal(SIGINT, OnInterrupt);
+  SetSignal(SIGTSTP, OnSuspend);
+  SetSignal(SIGCONT, OnContinue);
   // Keep the user's title to give it back at the end.
   WriteRaw("\x1b[22;0t");
   MouseOn();
@@ -507,6 +522,30 @@ void TCursesDriver::SetTitle(const std::string &title) {
   WriteRaw(s);
 }
 
+std::string ClipboardSequence(const std::string &text) {
+  static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string utf8 = Cp437ToUtf8(text);
+  std::string s = "\x1b]52;c;";
+  for (size_t i = 0; i < utf8.size(); i += 3) {
+    unsigned v = unsigned(static_cast<unsigned char>(utf8[i])) << 16;
+    if (i + 1 < utf8.size()) v |= unsigned(static_cast<unsigned char>(utf8[i + 1])) << 8;
+    if (i + 2 < utf8.size()) v |= unsigned(static_cast<unsigned char>(utf8[i + 2]));
+    s += Digits[(v >> 18) & 63];
+    s += Digits[(v >> 12) & 63];
+    s += i + 1 < utf8.size() ? Digits[(v >> 6) & 63] : '=';
+    s += i + 2 < utf8.size() ? Digits[v & 63] : '=';
+  }
+  s += "\x07";
+  return s;
+}
+
+// OSC 52: terminals that take it put the text on the system clipboard;
+// the others ignore the sequence. Very large texts are not sent.
+void TCursesDriver::SetSystemClipboard(const std::string &text) {
+  SystemClipboard = text;
+  if (IsOpen && text.size() < 100000) WriteRaw(ClipboardSequence(text));
+}
+
 void TCursesDriver::Suspend() {
   if (!IsOpen || Suspended) return;
   MouseOff();
@@ -535,10 +574,8 @@ void TCursesDriver::Close() {
   if (Term) delscreen(static_cast<SCREEN *>(Term));
   Term = nullptr;
   if (HaveSavedTermios) tcsetattr(InFd, TCSANOW, &SavedTermios);
-  signal(SIGWINCH, SIG_DFL);
-  signal(SIGINT, SIG_DFL);
-  signal(SIGTSTP, SIG_DFL);
-  signal(SIGCONT, SIG_DFL);
+  RestoreSignals();
+  RemoveFatalSignalHandler(OnFatalSignal);
   IsOpen = false;
   if (OpenDriver == this) OpenDriver = nullptr;
 }

@@ -8,6 +8,10 @@
 #include "tv/terminal/ScreenDriver.h"
 #include "tv/terminal/TerminalInput.h"
 
+// The OSC 52 sequence that hands a text (code page 437) to the terminal's
+// clipboard: the text as UTF-8 in base64.
+std::string ClipboardSequence(const std::string &text);
+
 class TCursesDriver : public TScreenDriver {
 public:
   TCursesDriver();
@@ -26,6 +30,7 @@ public:
   bool TakeResize(TPoint &size) override;
   Byte GetShiftState() override { return In.ShiftState(); }
   void SetTitle(const std::string &title) override;
+  void SetSystemClipboard(const std::string &text) override;
   TColorMode GetColorMode() override { return Mode; }
   void SetColorMode(TColorMode mode) override;
 

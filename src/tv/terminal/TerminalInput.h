@@ -25,6 +25,11 @@ public:
 
 private:
   std::string Input;
+  // Between the terminal's paste start and end marks: the bytes are text.
+  bool Pasting = false;
+  // The next pasted character as a typed key; false when more bytes are
+  // needed (or the paste ended, Pasting then false).
+  bool DecodePaste(TEvent &event, bool final);
   long long InputSince = 0;
   Byte Shift = 0;
   Byte ButtonsDown = 0;

@@ -1,0 +1,6 @@
+#include "source/DesignHooks.h"
+
+TDesignHooks DesignHooks;
+void (*ToDesignProc)() = nullptr;
+void (*ToDesignerProc)() = nullptr;
+void (*SetApplicationCommandsProc)(bool enable) = nullptr;

@@ -1,0 +1,85 @@
+# Run by tests/companion.cmake: cmake -DTOOL=... -DWORK=... -P companion_test.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run expected_rc)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out
+                  WORKING_DIRECTORY ${WORK})
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "vexlo-tool ${ARGN}: exit ${rc}, expected ${expected_rc}\n${err}")
+  endif()
+  set(err "${err}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_contains file what)
+  file(READ ${WORK}/${file} text)
+  string(REPLACE "\r" "" text "${text}")
+  string(FIND "${text}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected [${what}] in ${file}:\n${text}")
+  endif()
+endfunction()
+
+function(expect_files)
+  foreach(f ${ARGN})
+    if(NOT EXISTS ${WORK}/${f})
+      message(FATAL_ERROR "${f} was not written")
+    endif()
+  endforeach()
+endfunction()
+
+# A new design: every companion file, no messages (the language resource
+# and VEZAVU.INC are found beside the tool).
+run(0 new DEMO --name Demo --help DEMO.TXT)
+expect_files(DEMO.PAS DEFINES.DEF STRINGS.TVR STRINGS.INC VXLRES.INC)
+expect_contains(STRINGS.INC "const\n  sNoMemoryToCopy = 1901;\n")
+run(0 res dump STRINGS.TVR)
+string(FIND "${out}" "1920\t~Y~es\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "STRINGS.TVR lacks the language texts:\n${out}")
+endif()
+
+# The main program, named as given; a second run keeps the first as .BAK.
+run(0 main DEMO my-app)
+expect_contains(my-app.PAS "program My_App;\n")
+expect_contains(my-app.PAS "  InitKXError('MY-APP.LOG');\n  RegisterType(RStringList);\n  LoadStrings;\n  RegisterHelpFile;\n")
+run(0 main DEMO.PAS my-app.pas)
+# An existing file is found in any letter case and replaced in place.
+expect_files(my-app.BAK my-app.PAS)
+run(1 main DEMO DEMO.PAS)
+run(2 main DEMO)
+
+# MAKERES.PAS beside the unit; a bad name is a usage error.
+run(0 makeres DEMO Shop)
+expect_contains(MAKERES.PAS "program MakeRes;     { make resources for Shop }\n")
+run(2 makeres DEMO my-app)
+if(NOT err MATCHES "usage: vexlo-tool makeres UNIT NAME")
+  message(FATAL_ERROR "makeres with a bad name: [${err}]")
+endif()
+
+# The string resource list: add a pair, its strings reach STRINGS.TVR and
+# its constants STRINGS.INC; remove it again.
+file(WRITE ${WORK}/x.txt "7\tSeven\n")
+run(0 res make x.txt X.TVR)
+file(WRITE ${WORK}/X.INC "const\r\n  csSeven = 7;\r\n")
+run(0 strres add DEMO X.TVR X.INC)
+expect_files(STRRESFS.TVR STRINGS.TVB)
+expect_contains(STRINGS.INC "  csSeven = 7;\n")
+run(0 res dump STRINGS.TVR)
+string(FIND "${out}" "7\tSeven\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "STRINGS.TVR lacks the pair's text:\n${out}")
+endif()
+run(0 strres list DEMO)
+if(NOT out STREQUAL "X.TVR\tX.INC\n")
+  message(FATAL_ERROR "strres list: [${out}]")
+endif()
+run(1 strres add DEMO X.TVR Y.INC)
+run(0 strres remove DEMO X.TVR)
+run(0 strres list DEMO)
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "strres list after remove: [${out}]")
+endif()
+run(1 strres remove DEMO X.TVR)
+run(2 strres add DEMO X.TVR)

@@ -1,0 +1,20 @@
+program Shopmain;
+
+uses Objects, 
+     HelpFile,
+     KXError, KXStrRes,
+     DEMO;
+
+var
+  App : TDemo;
+
+begin
+  writeln('Shopmain 1.00  (c) 2026 by ... ');
+  InitKXError('SHOPMAIN.LOG');
+  RegisterType(RStringList);
+  LoadStrings;
+  RegisterHelpFile;
+  App.Init;
+  App.Run;
+  App.Done;
+end.

@@ -1,0 +1,7 @@
+{ Stub: what generated programs take from KXStrRes. }
+unit KXStrRes;
+interface
+procedure LoadStrings;
+implementation
+procedure LoadStrings; begin end;
+end.
