@@ -5,8 +5,6 @@
 #include "support/Report.h"
 #include "support/StrRes.h"
 
-std::unique_ptr<TStringList> LanguageStrings;
-
 bool LoadLanguageResource(const std::string &name) {
   LanguageStrings.reset();
   std::string path = SearchFile(name);

@@ -6,6 +6,7 @@
 #include "application/Project.h"
 #include "design/ObjCollection.h"
 #include "design/ObjectDialogs.h"
+#include "design/UnitsDialog.h"
 #include "help/HelpContexts.h"
 #include "help/HelpTextDialogs.h"
 #include "menus/MenuObjects.h"
@@ -238,8 +239,8 @@ void TPrototypeApp::LocalMenu(TPoint at) {
   case cmLocalUnits:
     if (PrototypeHooks.UnitsDialog)
       PrototypeHooks.UnitsDialog();
-    else
-      ShowMessage("The units dialog is not available in this version.", 0);
+    else if (UserUnits)
+      EditUserUnits(*UserUnits);
     break;
   default:
     break;

@@ -37,7 +37,7 @@ struct TPrototypeHooks {
   void (*ShowHelp)(const std::string &fileName, Word helpCtx) = nullptr;
   // The designer's hint for one of its own help contexts.
   std::string (*DesignerHint)(Word helpCtx) = nullptr;
-  // The units dialog of the local menu.
+  // The units dialog of the local menu (unset: the user units dialog).
   void (*UnitsDialog)() = nullptr;
 };
 extern TPrototypeHooks PrototypeHooks;

@@ -13,6 +13,7 @@
 #include "shell/Options.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
+#include "source/CompanionFiles.h"
 #include "support/DialogHooks.h"
 #include "support/Report.h"
 #include "support/StrRes.h"
@@ -77,6 +78,9 @@ int main(int argc, char **argv) {
   //     and the hooks through which the source reader and writer reach the
   //     design as a whole.
   InstallDesignHooks();
+  // The companion files of a save (string resource, include files, the
+  // help source) and of a read.
+  InstallCompanionFiles();
 
   // 12. The application object with its empty design; reports become
   //     message boxes from here on.

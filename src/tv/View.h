@@ -155,6 +155,9 @@ protected:
   void DrawUnderRect(TRect r, TView *lastView);
   void DrawUnderView(bool doShadow, TView *lastView);
   void DrawCursor() {}
+  // The view behind this one in the owner's list (the reverse of Next),
+  // kept by the group so that walks from the back need no search.
+  TView *Behind = nullptr;
   friend class TGroup;
 };
 

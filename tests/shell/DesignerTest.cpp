@@ -3,6 +3,7 @@
 
 #include "DesignerFixture.h"
 #include "shell/Configure.h"
+#include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
 #include "support/FileUtil.h"
 
@@ -380,5 +381,21 @@ TEST_F(DesignerTest, DialogOpenAsksFirstAndRefusesAMissingFile) {
   });
   Driver.QueueCommand(cmQuit);
   EXPECT_TRUE(RunDesigner());
+}
+} // namespace
+
+namespace {
+TEST(DesignerHints, FirstSentenceBelowTheTitle) {
+  struct {
+    const char *Text, *Hint;
+  } cases[] = {
+      {" About...\r ========\r\rShows the name. Close the box.", "Shows the name."},
+      {"About... ======== \r\rShows the name and\rthe version.", "Shows the name and the version."},
+      {"Title\r\r  Preformatted line\rmore", "Preformatted line more"},
+      {"Title only", ""},
+      {"", ""},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(HintOfTopicText(c.Text), c.Hint) << c.Text;
 }
 } // namespace
