@@ -28,9 +28,9 @@ bool SelectTextFile(std::string &fileName) {
   return RunFileDialog("*.*", "Select text file", "~N~ame", fdOKButton, 100, fileName) != cmCancel;
 }
 
-void CalculatorPreview() {
-  if (Application) Application->InsertWindow(new TCalculator);
-}
+// Run modally: the preview often opens from a modal dialog (the object
+// list), over which a window of its own could not take the focus.
+void CalculatorPreview() { ExecDialog(new TCalculator, nullptr); }
 } // namespace
 
 bool EditUserCodeDialog(std::string &code) {

@@ -5,6 +5,7 @@
 #include "shell/Configure.h"
 #include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
+#include "shell/ToolPreviews.h"
 #include "support/FileUtil.h"
 
 namespace {
@@ -397,5 +398,20 @@ TEST(DesignerHints, FirstSentenceBelowTheTitle) {
   };
   for (auto &c : cases)
     EXPECT_EQ(HintOfTopicText(c.Text), c.Hint) << c.Text;
+}
+} // namespace
+
+namespace {
+TEST_F(DesignerTest, UserCodeEditorGivesBackTheText) {
+  std::string code = "begin";
+  Driver.QueueCall([this] { EXPECT_TRUE(OnScreen("User code")); });
+  Driver.QueueKey(kbCtrlPgDn);
+  Driver.QueueText(" end;");
+  Driver.QueueCommand(cmOK);
+  EXPECT_TRUE(EditUserCodeDialog(code));
+  EXPECT_EQ(code, "begin end;");
+  Driver.QueueKey(kbEsc);
+  EXPECT_FALSE(EditUserCodeDialog(code));
+  EXPECT_EQ(code, "begin end;");
 }
 } // namespace
