@@ -5,6 +5,7 @@
 // Both read UNIT as Open does; messages go to standard error.
 #include <cstdio>
 
+#include "application/Design.h"
 #include "application/Project.h"
 #include "source/CompanionFiles.h"
 #include "source/SourceReader.h"
@@ -15,6 +16,7 @@
 
 static bool readUnit(const std::string &unit) {
   InstallToolReports();
+  InstallDesignHooks();
   InstallCompanionFiles();
   return ReadVxlCodeFile(DefaultExt(Utf8ToCp437(unit), ".PAS"));
 }

@@ -35,6 +35,7 @@ static int runStrRes(const std::vector<std::string> &args) {
   size_t wanted = verb == "add" ? 4 : verb == "remove" ? 3 : verb == "list" ? 2 : 0;
   if (wanted == 0 || args.size() != wanted) return usage();
   InstallToolReports();
+  InstallDesignHooks();
   InstallCompanionFiles();
   if (!ReadVxlCodeFile(DefaultExt(Utf8ToCp437(args[1]), ".PAS"))) return 1;
   if (verb == "list") {
