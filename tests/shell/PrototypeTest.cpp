@@ -330,3 +330,33 @@ TEST_F(PrototypeTest, ViewsFollowTheModelWhileRunning) {
   EXPECT_TRUE(RunDesigner());
 }
 } // namespace
+
+namespace {
+// F1 in one of the designer's dialogs over the prototype opens the
+// designer's help at the dialog's context, not the design's help file.
+TEST_F(PrototypeTest, HelpInADesignerDialogIsTheDesigners) {
+  ASSERT_TRUE(CopyFiles(std::string(VEXLO_BIN_DIR) + "/VXLHELP.HLP", Dir.path(), 0));
+  Project.HelpFile = "DEMOHELP";
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueText("o");
+  Driver.QueueKey(kbF1);
+  Driver.QueueKey(kbEsc);
+  RunEdit();
+  ASSERT_EQ(ShownHelp.size(), 1u);
+  EXPECT_EQ(ShownHelp[0], Dir / "VXLHELP.HLP@2074"); // the object list
+}
+
+TEST_F(PrototypeTest, ObjectsDialogEditAndClone) {
+  Word probe = ObjCollection->Create(ProbeKind);
+  Driver.QueueKey(kbDown);
+  Driver.QueueCommand(243); // Edit
+  // A kind that cannot be copied says so and adds nothing.
+  Driver.QueueCommand(cmCloneObject);
+  Answer("This object can't be cloned yet.", cmOK);
+  Driver.QueueCall([] { EXPECT_EQ(ObjCollection->Count(), 2); });
+  Driver.QueueCommand(cmOK);
+  RunObjectsDialog();
+  EXPECT_EQ(ProbeEdits, 1);
+  EXPECT_NE(ObjCollection->FindObject(probe), nullptr);
+}
+} // namespace
