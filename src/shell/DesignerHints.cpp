@@ -13,10 +13,9 @@ std::unique_ptr<TDosStream> HintStream;
 std::unique_ptr<THelpFile> HintFile;
 std::map<Word, std::string> Cache;
 
-// A heading's underline, written with or without a leading blank.
 bool Underline(const std::string &line) {
   size_t first = line.find_first_not_of(' ');
-  return first != std::string::npos && line.find_first_not_of("=-", first) == std::string::npos;
+  return first != std::string::npos && line.find_first_not_of("=- ", first) == std::string::npos;
 }
 } // namespace
 
