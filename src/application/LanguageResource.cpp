@@ -5,7 +5,6 @@
 #include "support/Report.h"
 #include "support/StrRes.h"
 
-
 bool LoadLanguageResource(const std::string &name) {
   LanguageStrings.reset();
   std::string path = SearchFile(name);

@@ -3,14 +3,10 @@
 // "ENGLISH.TVR" or "DUTCH.TVR", from which the generated string resource
 // takes the run-time texts of the designed application, and which the
 // designed application's views use while they are current.
-#include <memory>
 #include <string>
 
-#include "application/StringResFiles.h"
-#include "tv/StringList.h"
+#include "application/StringResFiles.h" // LanguageStrings
 #include "tv/Types.h"
-
-// The loaded language strings go to LanguageStrings.
 
 // Searches the resource in the program directory, VXLINPUT and PATH and
 // loads its "Strings" list. A missing file gives "Resource file " + name +

@@ -6,6 +6,7 @@
 #include "application/Project.h"
 #include "design/ObjCollection.h"
 #include "design/ObjectDialogs.h"
+#include "design/UnitsDialog.h"
 #include "help/HelpContexts.h"
 #include "help/HelpTextDialogs.h"
 #include "menus/MenuObjects.h"
@@ -90,16 +91,31 @@ void TPrototypeApp::InitStatusLine() {
 }
 
 void TPrototypeApp::SyncWithDesign() {
-  TMenuBarObject *main = DesignedApp ? DesignedApp->MainMenuBar() : nullptr;
-  OwnMenuBar->Menu = main ? main->Menu : nullptr;
-  OwnMenuBar->Current = nullptr;
-  OwnMenuBar->UpdateDisabled();
-  OwnStatusLine->Defs = DesignedApp ? DesignedApp->StatusDefs : nullptr;
+  SyncedDefs = DesignedApp ? DesignedApp->StatusDefs : nullptr;
+  OwnStatusLine->Defs = SyncedDefs;
   OwnStatusLine->FindItems();
+  FollowDesign();
 }
 
-void TPrototypeApp::ReturnToDesign() {
-  if (DesignedApp && OwnStatusLine) DesignedApp->StatusDefs = OwnStatusLine->Defs;
+void TPrototypeApp::FollowDesign() {
+  TMenuBarObject *main = DesignedApp ? DesignedApp->MainMenuBar() : nullptr;
+  TMenu *menu = main ? main->Menu : nullptr;
+  if (OwnMenuBar && OwnMenuBar->Menu != menu) {
+    OwnMenuBar->Menu = menu;
+    OwnMenuBar->Current = nullptr;
+    OwnMenuBar->UpdateDisabled();
+    OwnMenuBar->DrawView();
+  }
+  if (!OwnStatusLine) return;
+  TStatusDef *model = DesignedApp ? DesignedApp->StatusDefs : nullptr;
+  if (model != SyncedDefs) {
+    OwnStatusLine->Defs = model;
+    OwnStatusLine->FindItems();
+    OwnStatusLine->DrawView();
+  } else if (OwnStatusLine->Defs != SyncedDefs && DesignedApp) {
+    DesignedApp->StatusDefs = OwnStatusLine->Defs;
+  }
+  SyncedDefs = OwnStatusLine->Defs;
 }
 
 void TPrototypeApp::UpdateOptionViews() {
@@ -128,6 +144,7 @@ void TPrototypeApp::Run() {
 }
 
 void TPrototypeApp::Idle() {
+  FollowDesign();
   TApplication::Idle();
   if (ClockView) ClockView->Update();
   if (HeapView) HeapView->Update();
@@ -161,6 +178,7 @@ void TPrototypeApp::Help(Word command) {
 }
 
 void TPrototypeApp::GetEvent(TEvent &event) {
+  FollowDesign();
   TApplication::GetEvent(event);
   if (event.What == evCommand && (event.Command == cmHelp || event.Command == cmDesignerHelp)) {
     if (!HelpBusy) Help(event.Command);
@@ -221,8 +239,8 @@ void TPrototypeApp::LocalMenu(TPoint at) {
   case cmLocalUnits:
     if (PrototypeHooks.UnitsDialog)
       PrototypeHooks.UnitsDialog();
-    else
-      ShowMessage("The units dialog is not available in this version.", 0);
+    else if (UserUnits)
+      EditUserUnits(*UserUnits);
     break;
   default:
     break;

@@ -37,7 +37,7 @@ struct TPrototypeHooks {
   void (*ShowHelp)(const std::string &fileName, Word helpCtx) = nullptr;
   // The designer's hint for one of its own help contexts.
   std::string (*DesignerHint)(Word helpCtx) = nullptr;
-  // The units dialog of the local menu.
+  // The units dialog of the local menu (unset: the user units dialog).
   void (*UnitsDialog)() = nullptr;
 };
 extern TPrototypeHooks PrototypeHooks;
@@ -80,9 +80,14 @@ public:
 
   // Shows the current design's menu bar and status line.
   void SyncWithDesign();
-  // Gives the status definitions back to the designed application (a view
-  // may have replaced them).
-  void ReturnToDesign();
+  // Keeps the views on the design's menu and status definitions, which the
+  // model may replace (a read, a new design) or the status line view may
+  // replace (its SetDefs): whichever side changed, the other follows.
+  // Runs before every event and idle call, so no view keeps a disposed
+  // menu or definition list.
+  void FollowDesign();
+  // Gives the status definitions back to the designed application.
+  void ReturnToDesign() { FollowDesign(); }
   // The local menu inside the box (desktop coordinates of its top left
   // corner are moved so that it stays inside the desktop).
   void LocalMenu(TPoint at);
@@ -92,6 +97,7 @@ public:
   void UpdateOptionViews();
 
 private:
+  TStatusDef *SyncedDefs = nullptr;
   bool HelpBusy = false;
   bool ClickArmed = false;
 };

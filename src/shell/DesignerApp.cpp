@@ -9,7 +9,9 @@
 #include "shell/Configure.h"
 #include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
+#include "shell/ToolPreviews.h"
 #include "shell/Version.h"
+#include "strings/StringsDialogs.h"
 #include "support/DialogRoutines.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
@@ -121,6 +123,7 @@ TDesignerApp::TDesignerApp() {
   OwnStrings = Strings;
   if (Desktop) Desktop->HelpCtx = hcDesktop;
   InstallObjectDialogs();
+  InstallToolPreviews();
   PrototypeHooks.ShowHelp = ShowHelpFile;
   PrototypeHooks.DesignerHint = DesignerHint;
   // The empty design the designer starts with, and the program it runs in.
@@ -246,7 +249,7 @@ void TDesignerApp::HandleEvent(TEvent &event) {
     if (StringsDialogProc)
       StringsDialogProc();
     else
-      ShowMessage("The string resources dialog is not available in this version.", 0);
+      EditStringResourceFiles();
     break;
   case cmTutorialIntro:
   case cmTutorialStatusLine:

@@ -60,9 +60,10 @@ private:
   int DesignDepth = 0;
 };
 
-// The tutorial (commands 2006 to 2009) and the string resources dialog,
-// installed by the subsystems that build them; until then the commands say
-// that they are missing.
+// The tutorial (commands 2006 to 2009), installed by the tutorial; until
+// then the commands say that it is missing. The string resources command
+// runs StringsDialogProc when one is installed, else the string resource
+// files dialog.
 extern void (*StartTutorialProc)(Word command);
 extern void (*StringsDialogProc)();
 

@@ -14,7 +14,8 @@ std::unique_ptr<THelpFile> HintFile;
 std::map<Word, std::string> Cache;
 
 bool Underline(const std::string &line) {
-  return !line.empty() && line.find_first_not_of("=-") == std::string::npos;
+  size_t first = line.find_first_not_of(' ');
+  return first != std::string::npos && line.find_first_not_of("=- ", first) == std::string::npos;
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/DesignerApp.h"
 #include "shell/Seams.h"
 #include "source/CodeWriter.h"
+#include "source/CompanionFiles.h"
 #include "source/SourceReader.h"
 #include "source/SourceWriter.h"
 #include "support/DialogRoutines.h"
@@ -134,11 +135,10 @@ void MainFileCommand() {
     return;
   }
   if (FileExists(name) && !AskOverwrite(FindFileNoCase(name))) return;
-  if (!WriteMainProgramHook) {
-    ShowError("The main program writer is not available in this version.", 0);
-    return;
-  }
-  WriteMainProgramHook(name);
+  if (WriteMainProgramHook)
+    WriteMainProgramHook(name);
+  else
+    WriteMainProgram(name);
 }
 
 void ResourceFileCommand() {
@@ -148,11 +148,10 @@ void ResourceFileCommand() {
   }
   std::string program;
   if (InputBox("Enter main program name", program, 30, NameChars, 0) != cmOK || program.empty()) return;
-  if (!WriteMakeResHook) {
-    ShowError("The resource maker writer is not available in this version.", 0);
-    return;
-  }
-  WriteMakeResHook(program);
+  if (WriteMakeResHook)
+    WriteMakeResHook(program);
+  else
+    WriteMakeRes(program);
 }
 
 void SingleDialogCommand(bool open) {

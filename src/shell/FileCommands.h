@@ -30,9 +30,8 @@ void ChangeDirCommand();
 // True when the two names find the same file on disk.
 bool SameFile(const std::string &a, const std::string &b);
 
-// The writers of the main program (into fileName) and of "MAKERES.PAS" (in
-// the design's directory, for the main program's name); installed by the
-// companion-file writers. Until then the commands report that they are
-// missing.
+// Replacements for the writers of the main program (into fileName) and of
+// "MAKERES.PAS" (for the main program's name); unset, the companion-file
+// writers run.
 extern std::function<bool(const std::string &fileName)> WriteMainProgramHook;
 extern std::function<bool(const std::string &programName)> WriteMakeResHook;

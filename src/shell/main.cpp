@@ -11,9 +11,9 @@
 #include "shell/DesignerApp.h"
 #include "shell/FileCommands.h"
 #include "shell/Options.h"
-#include "source/CompanionFiles.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
+#include "source/CompanionFiles.h"
 #include "support/DialogHooks.h"
 #include "support/Report.h"
 #include "support/StrRes.h"
@@ -76,8 +76,10 @@ int main(int argc, char **argv) {
   //     tvCalculator; tvDialog, tv3DDialog; tvMenuBar, tvPopup; tvUserCode;
   //     tvHelpWin; tvChDir; tvTextView; tvStandardFileBox, tvTVToolFileBox)
   //     and the hooks through which the source reader and writer reach the
-  //     design as a whole; every save also writes the companion files.
+  //     design as a whole.
   InstallDesignHooks();
+  // The companion files of a save (string resource, include files, the
+  // help source) and of a read.
   InstallCompanionFiles();
 
   // 12. The application object with its empty design; reports become

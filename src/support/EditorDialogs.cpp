@@ -1,5 +1,6 @@
 #include "support/EditorDialogs.h"
 
+#include "kit/bxFileDialog.h"
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
 #include "support/StrRes.h"
@@ -13,11 +14,10 @@
 #include "tv/Program.h"
 
 namespace {
-Word InputBoxSaveAs(std::string &fileName) {
-  std::string name = fileName;
-  Word result = InputBox(GetStr(3014), name, 79, std::string(), 0);
-  if (result != cmCancel) fileName = name;
-  return result;
+// The editors' "Save file as" box: the kit's file dialog with an OK button
+// and the save history; the whole path comes back in fileName.
+Word FileDialogSaveAs(std::string &fileName) {
+  return RunFileDialog("*.*", GetStr(3014), GetStr(3015), fdOKButton, 101, fileName);
 }
 
 TDialog *Centred(int width, int height, const std::string &title) {
@@ -29,7 +29,7 @@ TDialog *Centred(int width, int height, const std::string &title) {
 std::string *AsName(void *info) { return static_cast<std::string *>(info); }
 } // namespace
 
-Word (*SaveAsDialog)(std::string &fileName) = InputBoxSaveAs;
+Word (*SaveAsDialog)(std::string &fileName) = FileDialogSaveAs;
 
 TDialog *CreateFindDialog() {
   TDialog *d = Centred(38, 12, GetStr(3000));

@@ -22,7 +22,8 @@ TEST_F(KitTest, OutlineStandsDirectlyBehindAFramedView) {
   Tbx3DOutline *o = OutlineBehind(framed);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->GetBounds(), TRect(1, 4, 13, 7));
-  EXPECT_EQ(d.IndexOf(o) + 1, d.IndexOf(framed)) << "inserted just before the view";
+  // Subviews are numbered from the front: the outline comes right after.
+  EXPECT_EQ(d.IndexOf(framed) + 1, d.IndexOf(o)) << "inserted just behind the view";
   framed->Locate(TRect(3, 6, 20, 7));
   UpdateOutline(framed);
   EXPECT_EQ(o->GetBounds(), TRect(2, 5, 21, 8));

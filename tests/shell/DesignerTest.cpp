@@ -3,7 +3,9 @@
 
 #include "DesignerFixture.h"
 #include "shell/Configure.h"
+#include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
+#include "shell/ToolPreviews.h"
 #include "support/FileUtil.h"
 
 namespace {
@@ -380,5 +382,36 @@ TEST_F(DesignerTest, DialogOpenAsksFirstAndRefusesAMissingFile) {
   });
   Driver.QueueCommand(cmQuit);
   EXPECT_TRUE(RunDesigner());
+}
+} // namespace
+
+namespace {
+TEST(DesignerHints, FirstSentenceBelowTheTitle) {
+  struct {
+    const char *Text, *Hint;
+  } cases[] = {
+      {" About...\r ========\r\rShows the name. Close the box.", "Shows the name."},
+      {"About... ======== \r\rShows the name and\rthe version.", "Shows the name and the version."},
+      {"Title\r\r  Preformatted line\rmore", "Preformatted line more"},
+      {"Title only", ""},
+      {"", ""},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(HintOfTopicText(c.Text), c.Hint) << c.Text;
+}
+} // namespace
+
+namespace {
+TEST_F(DesignerTest, UserCodeEditorGivesBackTheText) {
+  std::string code = "begin";
+  Driver.QueueCall([this] { EXPECT_TRUE(OnScreen("User code")); });
+  Driver.QueueKey(kbCtrlPgDn);
+  Driver.QueueText(" end;");
+  Driver.QueueCommand(cmOK);
+  EXPECT_TRUE(EditUserCodeDialog(code));
+  EXPECT_EQ(code, "begin end;");
+  Driver.QueueKey(kbEsc);
+  EXPECT_FALSE(EditUserCodeDialog(code));
+  EXPECT_EQ(code, "begin end;");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "application/DesignedApp.h"
 #include "design/ObjectDialogs.h"
 #include "help/HelpTextDialogs.h"
+#include "menus/MenuObjects.h"
 #include "support/FileUtil.h"
 #include "tv/Palettes.h"
 
@@ -291,5 +292,71 @@ TEST_F(PrototypeTest, PalettesBeginWithTheStandardOnes) {
     EXPECT_EQ(p->substr(0, standard.size()), standard);
   }
   AppPalette = apColor;
+}
+} // namespace
+
+namespace {
+// The model replaces the menu and the status definitions while the
+// prototype runs (as a read or an editor does): the views follow and never
+// keep the disposed ones.
+TEST_F(PrototypeTest, ViewsFollowTheModelWhileRunning) {
+  Driver.QueueCall([] {
+    DesignedApp->MainMenuBar()->SetMenu(
+        NewMenu(NewSubMenu("~Z~ap", 0, NewMenu(NewItem("~O~ne", "", 0, 2100, 0)))));
+    DisposeStatusDefs(DesignedApp->StatusDefs);
+    DesignedApp->StatusDefs =
+        NewStatusDef(0, 0xFFFF, NewStatusKey("~F9~ Nine", kbF9, 2101, nullptr), nullptr);
+  });
+  Driver.QueueIdle();
+  Driver.QueueCall([] {
+    EXPECT_NE(ScreenRowText(0).find("Zap"), std::string::npos);
+    EXPECT_NE(ScreenRowText(24).find("F9 Nine"), std::string::npos);
+  });
+  Driver.QueueKey(kbF10);
+  Driver.QueueKey(kbEnter);
+  ExpectShown("One");
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc);
+  // The designed status line has no Alt+X now: leave through cmQuit.
+  Driver.QueueCommand(cmQuit);
+  Driver.QueueCall([] { SetDesignModified(false); });
+  Driver.QueueCommand(cmQuit);
+  App->PutEvent(*[] {
+    static TEvent e;
+    e.What = evCommand;
+    e.Command = cmEditDesign;
+    return &e;
+  }());
+  EXPECT_TRUE(RunDesigner());
+}
+} // namespace
+
+namespace {
+// F1 in one of the designer's dialogs over the prototype opens the
+// designer's help at the dialog's context, not the design's help file.
+TEST_F(PrototypeTest, HelpInADesignerDialogIsTheDesigners) {
+  ASSERT_TRUE(CopyFiles(std::string(VEXLO_BIN_DIR) + "/VXLHELP.HLP", Dir.path(), 0));
+  Project.HelpFile = "DEMOHELP";
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueText("o");
+  Driver.QueueKey(kbF1);
+  Driver.QueueKey(kbEsc);
+  RunEdit();
+  ASSERT_EQ(ShownHelp.size(), 1u);
+  EXPECT_EQ(ShownHelp[0], Dir / "VXLHELP.HLP@2074"); // the object list
+}
+
+TEST_F(PrototypeTest, ObjectsDialogEditAndClone) {
+  Word probe = ObjCollection->Create(ProbeKind);
+  Driver.QueueKey(kbDown);
+  Driver.QueueCommand(243); // Edit
+  // A kind that cannot be copied says so and adds nothing.
+  Driver.QueueCommand(cmCloneObject);
+  Answer("This object can't be cloned yet.", cmOK);
+  Driver.QueueCall([] { EXPECT_EQ(ObjCollection->Count(), 2); });
+  Driver.QueueCommand(cmOK);
+  RunObjectsDialog();
+  EXPECT_EQ(ProbeEdits, 1);
+  EXPECT_NE(ObjCollection->FindObject(probe), nullptr);
 }
 } // namespace
