@@ -1,10 +1,15 @@
 #include "strings/StringsDialogs.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <vector>
 
 #include "application/Project.h"
+#include "kit/bxFileDialog.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
+#include "support/FileUtil.h"
 #include "support/FilterInputLine.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
@@ -18,6 +23,36 @@
 std::function<bool(TStrResFilePair &pair)> SelectStringPairProc;
 
 namespace {
+// "Select string resource file" (*.TVR), then, with that file's directory
+// current for the time of the second box, "Select identifier file" (*.INC)
+// offering the resource's name with ".INC".
+bool SelectStringPairByFileDialogs(TStrResFilePair &pair) {
+  std::string resource;
+  if (RunFileDialog("*.TVR", "Select string resource file", "~N~ame", fdOKButton | fdHelpButton, 0,
+                    resource) == cmCancel ||
+      resource.empty())
+    return false;
+  std::string dir, name, ext;
+  SplitPath(resource, dir, name, ext);
+  std::string identifier = name + ".INC";
+  char *old = ::getcwd(nullptr, 0);
+  bool moved = !dir.empty() && ::chdir(dir.c_str()) == 0;
+  Word answer =
+      RunFileDialog("*.INC", "Select identifier file", "~N~ame", fdOKButton | fdHelpButton, 0, identifier);
+  // A directory that went away meanwhile leaves the current one as it is;
+  // the chosen paths are whole ones either way.
+  bool back = !moved || !old || ::chdir(old) == 0;
+  (void)back;
+  std::free(old);
+  if (answer == cmCancel || identifier.empty()) return false;
+  pair = {resource, identifier};
+  return true;
+}
+
+bool SelectStringPair(TStrResFilePair &pair) {
+  return SelectStringPairProc ? SelectStringPairProc(pair) : SelectStringPairByFileDialogs(pair);
+}
+
 // Help contexts of the designer's own help file.
 constexpr Word hcStringsDialog = 2139, hcStringsList = 2140, hcStringsNew = 2141, hcStringsEdit = 2142,
                hcStringsDel = 2143, hcStringsLoad = 2024;
@@ -129,7 +164,7 @@ public:
   }
   void Load() {
     TStrResFilePair pair;
-    if (!SelectStringPairProc || !SelectStringPairProc(pair)) return;
+    if (!SelectStringPair(pair)) return;
     MergeResourceStrings(pair, Entries);
     Changed = true;
     Refresh(Focused);
@@ -195,7 +230,7 @@ public:
 
   void NewItem() override {
     TStrResFilePair pair;
-    if (!SelectStringPairProc || !SelectStringPairProc(pair)) return;
+    if (!SelectStringPair(pair)) return;
     if (!Pairs.Insert(pair)) {
       ShowError(pair.ResourceFile + " is in the list already.", 0);
       return;

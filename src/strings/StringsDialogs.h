@@ -3,9 +3,10 @@
 // (the entries in a list with New, Edit, Del and Load) and "Resource
 // string" (one entry's constant, value and text).
 //
-// The file dialogs that choose a pair ("Select string resource file", then
-// "Select identifier file") belong to the platform; until the designer
-// installs SelectStringPairProc, Load does nothing.
+// New in the file list and Load in "Strings" choose a pair with the kit's
+// file dialog: "Select string resource file" (*.TVR), then "Select
+// identifier file" (*.INC) in that file's directory, offering its name with
+// ".INC". SelectStringPairProc, when set, replaces the two boxes (tests).
 #include <functional>
 #include <string>
 
@@ -16,7 +17,8 @@ class TDialog;
 
 constexpr Word cmLoadStrings = 2013;
 
-// Asks for a pair of files; false when the user cancelled.
+// Asks for a pair of files instead of the file dialogs; false when the
+// user cancelled.
 extern std::function<bool(TStrResFilePair &pair)> SelectStringPairProc;
 
 // "Resource string" for the entry at index (-1: a new entry, the value

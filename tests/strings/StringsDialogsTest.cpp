@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "../tv/WidgetFixture.h"
 #include "support/DialogHooks.h"
@@ -183,4 +184,30 @@ TEST_F(StringsDialogsTest, StringResourceFilesNewDelAndCancel) {
   EXPECT_EQ(StringResFiles.At(0).ResourceFile, "/r/A.TVR");
   EXPECT_TRUE(Project.StringResFilesChanged);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Remove the selected item?"});
+}
+
+TEST_F(StringsDialogsTest, NewChoosesThePairInTheFileDialogs) {
+  StartNewDesign();
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vexlo-pairs-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "MENUS.TVR") << "";
+  std::string before = std::filesystem::current_path().string();
+  Driver.QueueKey(kbAltN);
+  Driver.QueueCall([&] { EXPECT_EQ(Top()->Title, "Select string resource file"); });
+  Driver.QueueText((dir / "MENUS.TVR").string());
+  Driver.QueueKey(kbEnter);
+  Driver.QueueCall([&] {
+    EXPECT_EQ(Top()->Title, "Select identifier file");
+    EXPECT_EQ(std::filesystem::current_path(), dir) << "the resource file's directory is current";
+  });
+  Driver.QueueKey(kbEnter); // the offered MENUS.INC
+  Driver.QueueKey(kbAltK);
+  EXPECT_EQ(EditStringResourceFiles(), cmOK);
+  EXPECT_EQ(std::filesystem::current_path().string(), before);
+  ASSERT_EQ(StringResFiles.Count(), 1);
+  EXPECT_EQ(StringResFiles.At(0).ResourceFile, (dir / "MENUS.TVR").string());
+  EXPECT_EQ(StringResFiles.At(0).IdentifierFile, (dir / "MENUS.INC").string());
+  std::filesystem::remove_all(dir);
 }
