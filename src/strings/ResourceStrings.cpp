@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "application/Project.h"
+#include "source/DesignHooks.h"
 #include "source/Scanner.h"
 #include "source/TextSource.h"
 #include "support/FileUtil.h"
@@ -13,6 +14,12 @@
 #include "tv/StringList.h"
 
 const char *const EmptyResourceText = "-- empty --";
+
+void MarkStringResourcesChanged() {
+  Project.StringResFilesChanged = true;
+  // Leaving the designer then asks whether to save.
+  if (DesignHooks.SetModified) DesignHooks.SetModified(true);
+}
 
 namespace {
 auto ValueLess = [](const TResourceString &e, Word value) { return e.Value < value; };
@@ -207,6 +214,6 @@ bool WriteResourceStrings(const TStrResFilePair &pair, const TResourceStrings &e
   }
   keep(pair.IdentifierFile, ".BAK");
   if (!WriteFileAtomically(pair.IdentifierFile, text, 0)) return false;
-  Project.StringResFilesChanged = true;
+  MarkStringResourcesChanged();
   return true;
 }

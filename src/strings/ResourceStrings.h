@@ -71,9 +71,12 @@ void ReadResourceStrings(const TStrResFilePair &pair, TResourceStrings &entries,
 // Load: the entries of another pair merged in; a string for a value that is
 // there replaces that entry's text, a constant renames it.
 void MergeResourceStrings(const TStrResFilePair &pair, TResourceStrings &entries);
+// Marks the string resource list changed, and the design with it, so that
+// the next save writes STRRESFS.TVR and leaving asks the save question.
+void MarkStringResourcesChanged();
 // Writes both files of the pair: a new resource file with every entry's
 // text (the old one kept as .TVB) and the identifier file (the old one kept
-// as .BAK), and marks the string resource list changed. False when a file
+// as .BAK), and marks the string resources changed. False when a file
 // could not be written (reported).
 bool WriteResourceStrings(const TStrResFilePair &pair, const TResourceStrings &entries,
                           const TIdentifierFile &ident);

@@ -292,7 +292,7 @@ Word EditStringResourceFiles() {
     StringResFiles.Clear();
     for (const TStrResFilePair &p : pairs.Pairs())
       StringResFiles.Insert(p);
-    Project.StringResFilesChanged = true;
+    MarkStringResourcesChanged();
   }
   return result;
 }

@@ -173,6 +173,7 @@ TEST_F(StringsDialogsTest, StringResourceFilesNewDelAndCancel) {
   EXPECT_EQ(EditStringResourceFiles(), cmCancel);
   EXPECT_EQ(StringResFiles.Count(), 1);
   EXPECT_FALSE(Project.StringResFilesChanged);
+  EXPECT_FALSE(DesignModified());
 
   Messages().clear();
   Driver.QueueKey(kbAltN);
@@ -183,6 +184,7 @@ TEST_F(StringsDialogsTest, StringResourceFilesNewDelAndCancel) {
   ASSERT_EQ(StringResFiles.Count(), 1);
   EXPECT_EQ(StringResFiles.At(0).ResourceFile, "/r/A.TVR");
   EXPECT_TRUE(Project.StringResFilesChanged);
+  EXPECT_TRUE(DesignModified()) << "leaving the designer asks the save question";
   EXPECT_EQ(Messages(), std::vector<std::string>{"Remove the selected item?"});
 }
 
