@@ -120,10 +120,14 @@ TView *TButtonView::FromSource(TViewSource &source) {
   do
     t = NextToken();
   while (t != tkString && t != tkEndOfInput);
-  std::string title = UndoubleQuotes(yytext);
+  // At most 80 characters, as a palette button takes them; longer ones
+  // would not fit on the line the writer puts them on.
+  std::string title = UndoubleQuotes(yytext).substr(0, 80);
+  // The command: a number, or a word (a name that happens to be a keyword
+  // too, as the writer would put it).
   do
     t = NextToken();
-  while (t != tkIdentifier && t != tkInteger && t != tkEndOfInput);
+  while (!IsWordToken(t) && t != tkInteger && t != tkEndOfInput);
   Word command = t == tkInteger ? Word(StrToUInt(yytext)) : CommandOfName(TokenAsWritten);
   NextToken(); // the comma
   Byte flags = 0;

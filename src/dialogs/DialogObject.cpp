@@ -198,7 +198,8 @@ void TDialogObject::ReadConstructor() {
   do
     t = NextToken();
   while (t != tkEndOfInput && t != tkString);
-  if (t == tkString) d.Title = UndoubleQuotes(yytext);
+  // Titles are edited with 30 characters; 80 keep any written one whole.
+  if (t == tkString) d.Title = UndoubleQuotes(yytext).substr(0, 80);
   ResetScanner();
   Word options = 0;
   ReadOptions(options);

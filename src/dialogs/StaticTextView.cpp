@@ -82,9 +82,7 @@ void TStaticTextView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   if (stage != ImplementationCode) return;
   const bool framed = (Options & ofFramed) != 0;
   out.Line(AssignLine(GetBounds()));
-  std::vector<std::string> pieces = TextPieces(Text);
-  for (std::string &piece : pieces)
-    piece = CodeControls(piece);
+  std::vector<std::string> pieces = TextPieces(Text, true);
   out.Write(framed ? "  P := New(PStaticText, Init(R, " : "  Insert(New(PStaticText, Init(R, ");
   WritePieces(out, pieces);
   if (framed) {

@@ -115,6 +115,9 @@ TEST(DialogSource, TextPiecesAndControlCharacters) {
       {"\x03x", "''#3'x'"},
       {"end\r", "'end'#13''"},
       {"tab\there", "'tab'#9'here'"},
+      // Many line breaks: pieces end early so that no line grows past what
+      // the reader keeps.
+      {std::string(70, '\r') + "end", nullptr},
   };
   for (const Case &c : cases) {
     NewDemoDesign();
@@ -122,8 +125,12 @@ TEST(DialogSource, TextPiecesAndControlCharacters) {
     o->Dialog->InsertView(new TStaticTextView(TRect(1, 1, 11, 2), c.Text));
     TCodeWriter w;
     o->WriteStage(w, ImplementationCode);
-    std::string expected = "  Insert(New(PStaticText, Init(R, " + std::string(c.Written) + ")));\r\n";
-    EXPECT_NE(w.Text().find(expected), std::string::npos) << w.Text();
+    if (c.Written) {
+      std::string expected = "  Insert(New(PStaticText, Init(R, " + std::string(c.Written) + ")));\r\n";
+      EXPECT_NE(w.Text().find(expected), std::string::npos) << w.Text();
+    }
+    for (size_t at = 0, end; (end = w.Text().find("\r\n", at)) != std::string::npos; at = end + 2)
+      EXPECT_LE(end - at, 255u);
     // Read back into a new design.
     ScanText(w.Text());
     NextToken();
