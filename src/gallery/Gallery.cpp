@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gallery/KitGallery.h"
 #include "support/DialogHooks.h"
 #include "support/DialogRoutines.h"
 #include "support/EditListBox.h"
@@ -77,7 +78,7 @@ public:
     case hcGalleryDialog:
       return "Tab moves between controls, Enter presses the default button";
     default:
-      return std::string();
+      return KitGalleryHint(helpCtx);
     }
   }
 };
@@ -164,6 +165,7 @@ public:
                                                                    hcOptions)))))),
                                NewSubMenu("~H~elp", hcHelp,
                                           NewMenu(NewItem("~A~bout...", "", 0, cmAbout, hcHelp)))))))));
+    AddKitGalleryMenu(MenuBar);
   }
 
   void InitStatusLine() override {
@@ -327,7 +329,7 @@ public:
                      nullptr, mfInformation | mfOKButton, 0);
       break;
     default:
-      return;
+      if (!KitGalleryCommand(event.Command)) return;
     }
     ClearEvent(event);
   }

@@ -8,6 +8,7 @@
 #include "support/StrRes.h"
 #include "tv/Dialog.h"
 #include "tv/Program.h"
+#include "tv/Validator.h"
 
 namespace {
 void Bell() {
@@ -80,4 +81,6 @@ void InstallDialogHooks() {
   ::ProgressStart = dialogs::ProgressStart;
   ::ProgressStep = dialogs::ProgressStep;
   ::ProgressDone = dialogs::ProgressDone;
+  // A validator given a message number reports with that numbered text.
+  ::ValidatorTextHook = [](Word id) { return GetStr(id); };
 }

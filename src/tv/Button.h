@@ -18,7 +18,7 @@ public:
 
   void Draw() override;
   // Draws the button raised or pushed in.
-  void DrawState(bool down);
+  virtual void DrawState(bool down);
   const TPalette *GetPalette() const override;
   void HandleEvent(TEvent &event) override;
   // Makes this button the one Enter presses (or gives that back).

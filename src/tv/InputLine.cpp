@@ -118,6 +118,9 @@ void TInputLine::DeleteSelect() {
 
 bool TInputLine::CheckValid(bool noAutoFill) {
   if (!Validator) return true;
+  // voOnAppend: only text added at the end is checked while typing; the
+  // whole text is still checked when the dialog closes.
+  if ((Validator->Options & voOnAppend) && CurPos < int(Data.size())) return true;
   std::string s = Data;
   if (!Validator->IsValidInput(s, noAutoFill)) return false;
   if (s.size() > size_t(MaxLen)) s.resize(size_t(MaxLen));
