@@ -15,8 +15,9 @@
 
 TButtonView::TButtonView(const TRect &bounds, const std::string &title, Word command, Byte flags,
                          Word objectID, bool is3D)
-    : TButton(bounds, title, command, flags), TDesignView(vkButton), ObjectID(objectID),
-      ClassName(is3D ? "Pbx3DButton" : "PButton"), Is3D(is3D) {
+    : Tbx3DButton(bounds, title, command, flags), TDesignView(vkButton), ObjectID(objectID),
+      ClassName(is3D ? "Pbx3DButton" : "PButton") {
+  Is3D = is3D;
   EnableOwnCommand();
 }
 
@@ -38,7 +39,7 @@ std::string TButtonView::FlagsText(Byte flags) {
 void TButtonView::HandleEvent(TEvent &event) {
   // The dialog handles right presses (selection, position menu).
   if (event.What == evMouseDown && (event.Buttons & mbRightButton)) return;
-  TButton::HandleEvent(event);
+  Tbx3DButton::HandleEvent(event);
 }
 
 bool TButtonView::EditView(TDesignDialog &dialog) {
@@ -91,6 +92,7 @@ void TButtonView::Switch3D(TDesignDialog &, bool on) {
   }
   Is3D = on;
   if (r != GetBounds()) Locate(r);
+  DrawView();
 }
 
 void TButtonView::DragLimits(const TDesignDialog &dialog, TRect &limits, TPoint &minSize) const {

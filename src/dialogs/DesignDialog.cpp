@@ -9,6 +9,7 @@
 #include "dialogs/DialogObject.h"
 #include "dialogs/LabelView.h"
 #include "dialogs/PropertyDialogs.h"
+#include "kit/Dialog3D.h"
 #include "support/Report.h"
 #include "tv/Desktop.h"
 #include "tv/FormatStr.h"
@@ -71,8 +72,11 @@ TDesignDialog::TDesignDialog(bool is3D, Word ownerID)
 TDesignDialog::~TDesignDialog() = default;
 
 std::vector<TView *> TDesignDialog::Views() const {
+  // The frame and the 3D outlines are no views of the design.
   std::vector<TView *> views = InsertionOrder();
-  views.erase(std::remove(views.begin(), views.end(), static_cast<TView *>(Frame)), views.end());
+  views.erase(std::remove_if(views.begin(), views.end(),
+                             [this](TView *v) { return v == Frame || dynamic_cast<Tbx3DOutline *>(v); }),
+              views.end());
   return views;
 }
 
@@ -83,7 +87,25 @@ std::vector<TDesignView *> TDesignDialog::DesignViews() const {
   return out;
 }
 
-void TDesignDialog::InsertView(TView *view) { Insert(view); }
+void TDesignDialog::InsertView(TView *view) {
+  if (Is3D)
+    InsertFramed(this, view);
+  else
+    Insert(view);
+}
+
+void TDesignDialog::InsertOutline(TView *view) {
+  if (!view || view->Owner != this || OutlineBehind(view)) return;
+  // Right behind the view: in front of the view that was behind it.
+  InsertBefore(new Tbx3DOutline(view->GetBounds()), view->Next);
+}
+
+void TDesignDialog::RemoveOutline(TView *view) {
+  if (Tbx3DOutline *outline = view ? OutlineBehind(view) : nullptr) {
+    Delete(outline);
+    delete outline;
+  }
+}
 
 TView *TDesignDialog::FindLabel(const TView *view) const {
   for (TDesignView *d : DesignViews())
@@ -112,9 +134,12 @@ TView *TDesignDialog::NextLabelTarget(TView *from, bool forwards) const {
 void TDesignDialog::PlaceAfter(TView *view, TView *after) {
   if (!view || view == after || view->Owner != this) return;
   const bool selected = Current == view;
+  Tbx3DOutline *outline = OutlineBehind(view);
   Lock();
+  if (outline) Delete(outline);
   Delete(view);
   InsertBefore(view, after ? after : Frame);
+  if (outline) InsertBefore(outline, view->Next);
   if (selected) view->Select();
   Unlock();
 }
@@ -153,6 +178,7 @@ void TDesignDialog::DeleteView(TView *view, bool withLabel) {
   if (TDesignView *d = AsDesignView(view)) d->Deleting(*this);
   for (TDesignView *d : DesignViews())
     d->Unlink(view);
+  RemoveOutline(view);
   Delete(view);
   delete view;
   Unlock();
@@ -167,7 +193,7 @@ void TDesignDialog::Apply3D() {
   DrawView();
 }
 
-const TPalette *TDesignDialog::GetPalette() const { return TDialog::GetPalette(); }
+const TPalette *TDesignDialog::GetPalette() const { return Is3D ? &cpbx3DDialog : TDialog::GetPalette(); }
 
 Word TDesignDialog::GetHelpCtx() { return LinkMode ? Word(4000) : TDialog::GetHelpCtx(); }
 
@@ -505,6 +531,7 @@ void TDesignDialog::CenterCurrent(bool horizontally) {
   }
   Lock();
   Current->Locate(r);
+  UpdateOutline(Current);
   Unlock();
   DrawView();
 }
@@ -537,6 +564,7 @@ void TDesignDialog::DragCurrent(Byte mode, TEvent *mouseDown) {
   };
   view->DragView(e, Byte(mode | dmLimitAll), limits, minSize, limits.B);
   IdleHook = saveIdle;
+  UpdateOutline(view);
   ShowPositionStatus(nullptr);
   KeepFollowers();
   if (IsLabel(view)) view->Select();
@@ -707,8 +735,10 @@ void TDesignDialog::GroupMove(TPoint start) {
   if (group.empty()) return;
   auto moveAll = [&](Integer dx, Integer dy) {
     Lock();
-    for (TView *v : group)
+    for (TView *v : group) {
       v->MoveTo(v->Origin.X + dx, v->Origin.Y + dy);
+      UpdateOutline(v);
+    }
     Unlock();
     DrawView();
   };
@@ -776,7 +806,11 @@ void TPositionStatus::Draw() {
 
 void ShowPositionStatus(TView *target) {
   if (target == reinterpret_cast<TView *>(1)) {
-    if (TheStatus) TheStatus->DrawView();
+    if (TheStatus) {
+      // The dragged view's outline follows it.
+      if (TheStatus->Target) UpdateOutline(TheStatus->Target);
+      TheStatus->DrawView();
+    }
     return;
   }
   if (TheStatus) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/DesignDialog.h"
 #include "dialogs/PropertyDialogs.h"
+#include "kit/Dialog3D.h"
 #include "source/CodeWriter.h"
 #include "source/Scanner.h"
 #include "source/SourceReader.h"
@@ -64,6 +65,7 @@ void TStaticTextView::SetText(TDesignDialog &dialog, const std::string &text) {
     }
     dialog.Lock();
     Locate(r);
+    UpdateOutline(this);
     dialog.Unlock();
   }
   DrawView();
@@ -102,12 +104,13 @@ TView *TStaticTextView::CloneView(TDesignDialog &) {
 }
 
 void TStaticTextView::Switch3D(TDesignDialog &dialog, bool on) {
-  // The 3D outline behind a framed text belongs to the 3D dialog; until the
-  // kit's outline exists the frame is the flag the code needs.
-  if (on)
+  if (on && !(Options & ofFramed)) {
     Options |= ofFramed;
-  else if (!dialog.Is3D)
+    if (Owner == &dialog) dialog.InsertOutline(this);
+  } else if (!dialog.Is3D && (Options & ofFramed)) {
     Options &= Word(~ofFramed);
+    dialog.RemoveOutline(this);
+  }
 }
 
 std::string TStaticTextView::DumpData(const TDesignDialog &) const {

@@ -398,7 +398,21 @@ TEST_F(DesignRun, ThreeDLookSwitchesButtonsAndTexts) {
     EXPECT_EQ(button->Size.Y, on ? 3 : 2);
     EXPECT_EQ(button->ClassName, on ? "Pbx3DButton" : "PButton");
     EXPECT_EQ((text->Options & ofFramed) != 0, on);
+    // The kit's outline stands directly behind the framed text.
+    Tbx3DOutline *outline = OutlineBehind(text);
+    EXPECT_EQ(outline != nullptr, on);
+    if (outline) EXPECT_EQ(outline->GetBounds(), TRect(1, 5, 13, 8));
+    EXPECT_EQ(Dialog->Views().size(), 2u);
   }
+  // A framed text keeps its outline when it moves in the order and loses
+  // it when deleted.
+  Dialog->Is3D = true;
+  Dialog->Apply3D();
+  Dialog->MakeFirst(text);
+  ASSERT_NE(OutlineBehind(text), nullptr);
+  EXPECT_EQ(Dialog->InsertionOrder().size(), 4u); // frame, outline, text, button
+  Dialog->DeleteView(text);
+  EXPECT_EQ(Dialog->InsertionOrder().size(), 2u);
   // A button higher than two rows goes back to two; a one-row one stays.
   button->Locate(TRect(2, 2, 12, 3));
   Dialog->Is3D = true;
