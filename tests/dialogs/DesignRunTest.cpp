@@ -189,6 +189,10 @@ TEST_F(DesignRun, LabelsNeedAViewAndLinkInLinkMode) {
   Driver.QueueText("l");
   Driver.QueueText("~F~irst name");
   Driver.QueueKey(kbEnter);
+  Driver.QueueCall([this] {
+    EXPECT_TRUE(Dialog->LinkMode);
+    EXPECT_EQ(Dialog->GetHelpCtx(), 4000);
+  });
   Driver.QueueKey(kbEsc); // nothing in link mode
   Driver.QueueKey(kbTab);
   Driver.QueueKey(kbEnter);
@@ -418,4 +422,46 @@ TEST_F(DesignRun, ThreeDLookSwitchesButtonsAndTexts) {
   Dialog->Is3D = true;
   Dialog->Apply3D();
   EXPECT_EQ(button->Size.Y, 1);
+}
+
+TEST_F(DesignRun, LinkedButtonOpensTheLinkedObject) {
+  TDialogObject *second = NewDialogObject();
+  second->Dialog->Name = "Second";
+  Word cmOpen = UserCommands.DefineCommand("cmOpenSecond");
+  ObjCollection->AddLink(Object->ObjectID, cmOpen, second->ObjectID);
+  Dialog->InsertView(
+      new TButtonView(TRect(2, 2, 14, 4), "~O~pen", cmOpen, bfNormal, Object->ObjectID, false));
+  Click(4, 2);
+  Driver.QueueCall([second] { EXPECT_EQ(TView::TheTopView, second->Dialog); });
+  Driver.QueueKey(kbEsc); // ends the second dialog's run
+  Driver.QueueCall([this] { EXPECT_EQ(TView::TheTopView, Dialog); });
+  Driver.QueueKey(kbEsc);
+  // Edited the way the designer's object list does it.
+  EXPECT_TRUE(ObjCollection->Edit(Object->ObjectID));
+  EXPECT_TRUE(Reports.Reports().empty());
+}
+
+TEST_F(DesignRun, RecordSwitchedOnNamesLabelledFields) {
+  FieldKind field;
+  auto *f = new TFieldView(TRect(12, 3, 30, 4));
+  Dialog->InsertView(f);
+  Dialog->InsertView(new TLabelView(TRect(1, 3, 11, 4), "~Z~ip code", f));
+  Dialog->Name = "NoName";
+  Driver.QueueText("Addr");
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" "); // Record
+  Driver.QueueKey(kbEnter);
+  // Ctrl+F5 moves the window itself; its position shows meanwhile.
+  Driver.QueueKey(kbCtrlF5);
+  Driver.QueueKey(kbRight);
+  Driver.QueueCall([this] { EXPECT_EQ(Row(0, 48), " Origin: (21, 6)  Size: (40,13) "); });
+  Driver.QueueKey(kbEnter);
+  Run();
+  EXPECT_TRUE(Dialog->HasRecord);
+  EXPECT_EQ(f->Code.Identifier, "Zip_code");
+  EXPECT_EQ(Dialog->Origin, TPoint(21, 6));
+  EXPECT_EQ(Row(0).find("Origin"), std::string::npos);
 }
