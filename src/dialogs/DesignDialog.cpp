@@ -205,7 +205,12 @@ void TDesignDialog::SetState(Word aState, bool enable) {
 Word TDesignDialog::Execute() {
   EnableCommands(TCommandSet{cmDsgDragView, cmDsgLinkObject, cmDsgPositionMenu, cmDsgEditItem});
   DisableCommands(TCommandSet{cmDsgDeleteItem, cmDsgInsertItem});
-  return TDialog::Execute();
+  // The designer's help on the design run while it lasts.
+  Word savedHelpCtx = DesignerHelpCtxHook ? *DesignerHelpCtxHook : 0;
+  if (DesignerHelpCtxHook) *DesignerHelpCtxHook = 4001;
+  Word result = TDialog::Execute();
+  if (DesignerHelpCtxHook) *DesignerHelpCtxHook = savedHelpCtx;
+  return result;
 }
 
 void TDesignDialog::GetEvent(TEvent &event) {
@@ -390,9 +395,11 @@ static Word RunMenuBox(TMenu *menu, Integer x, Integer y) {
   TPoint size = TMenuBox::SizeFor(menu);
   TRect r(x, y, x + size.X, y + size.Y);
   auto *box = new TMenuBox(r, menu, nullptr);
-  ++DesignerDialogLevel;
-  Word command = Application->ExecView(box);
-  --DesignerDialogLevel;
+  Word command;
+  {
+    TDesignerDialogScope scope;
+    command = Application->ExecView(box);
+  }
   delete box;
   DisposeMenu(menu);
   return command;
@@ -448,9 +455,11 @@ void TDesignDialog::InsertFromPalette(Word command, const TPalettePlace &place) 
 void TDesignDialog::EditCurrent() {
   TDesignView *d = AsDesignView(Current);
   if (!d) return;
-  ++DesignerDialogLevel;
-  bool ok = d->EditView(*this);
-  --DesignerDialogLevel;
+  bool ok;
+  {
+    TDesignerDialogScope scope;
+    ok = d->EditView(*this);
+  }
   if (ok) {
     d->IsNew = false;
   } else if (d->IsNew) {
@@ -465,8 +474,10 @@ void TDesignDialog::PositionMenu(bool atMouse, TPoint mouse) {
   if (!d) return;
   TMenu *menu;
   Integer x = 0, y = 1;
+  // A label keeps its place behind its view: the mouse menu offers no
+  // Next and First for it.
   const bool label = d->Kind == vkLabel;
-  if (label)
+  if (label && atMouse)
     DisableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
   else
     EnableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
@@ -483,10 +494,8 @@ void TDesignDialog::PositionMenu(bool atMouse, TPoint mouse) {
     Integer screenRows = Application ? Application->Size.Y : 25;
     if (y + size.Y > screenRows) y = Integer(screenRows - size.Y);
   } else {
-    if (label) EnableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
     menu = NewMenu(position);
   }
-  if (label && !atMouse) DisableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
   Word command = RunMenuBox(menu, x, y);
   switch (command) {
   case cmDsgMoveView:

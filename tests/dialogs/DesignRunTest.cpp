@@ -3,6 +3,7 @@
 // and a designed button acting as in the generated program.
 #include "DialogTestSupport.h"
 #include "dialogs/DesignerBell.h"
+#include "dialogs/PropertyDialogs.h"
 #include "menus/StatusLine.h"
 #include "tv/Desktop.h"
 #include "tv/Keys.h"
@@ -464,4 +465,23 @@ TEST_F(DesignRun, RecordSwitchedOnNamesLabelledFields) {
   EXPECT_EQ(f->Code.Identifier, "Zip_code");
   EXPECT_EQ(Dialog->Origin, TPoint(21, 6));
   EXPECT_EQ(Row(0).find("Origin"), std::string::npos);
+}
+
+TEST_F(DesignRun, DesignerCountersFollowTheRunAndItsDialogs) {
+  int dialogs = 0;
+  Word helpCtx = 4002;
+  DesignerDialogsHook = &dialogs;
+  DesignerHelpCtxHook = &helpCtx;
+  Driver.QueueCall([&] {
+    EXPECT_EQ(helpCtx, 4001);
+    EXPECT_EQ(dialogs, 0);
+  });
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueCall([&] { EXPECT_EQ(dialogs, 1); }); // the palette
+  Driver.QueueKey(kbEsc);
+  Run();
+  DesignerDialogsHook = nullptr;
+  DesignerHelpCtxHook = nullptr;
+  EXPECT_EQ(helpCtx, 4002);
+  EXPECT_EQ(dialogs, 0);
 }
