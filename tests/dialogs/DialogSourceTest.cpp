@@ -318,3 +318,22 @@ TEST(DialogSource, CloneKeepsEverythingButTheName) {
   EXPECT_EQ(static_cast<TLabelView *>(views[2])->Link, views[1]->View());
   EXPECT_TRUE(reports.Reports().empty());
 }
+
+TEST(DialogSource, RenumberingReachesTheDialogAndItsViews) {
+  ReportRecorder reports;
+  FieldKind field;
+  NewDemoDesign();
+  TDialogObject *o = BuildSampleDialog();
+  Word cmShow = UserCommands.GetValue("cmShowPop");
+  Word hcShow = HelpCtxs->FindhcConstant("hcShow");
+  o->Dialog->HelpCtx = hcShow;
+  ObjCollection->ReplaceCommand(cmShow, 2100);
+  ObjCollection->ReplaceHelpCtx(hcShow, 2200);
+  auto views = o->Dialog->DesignViews();
+  auto *show = static_cast<TButtonView *>(views[4]->View());
+  EXPECT_EQ(show->Command, 2100);
+  EXPECT_EQ(show->HelpCtx, 2200);
+  EXPECT_EQ(o->Dialog->HelpCtx, 2200);
+  // Other buttons keep theirs.
+  EXPECT_EQ(static_cast<TButtonView *>(views[3]->View())->Command, cmOK);
+}
