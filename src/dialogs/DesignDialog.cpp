@@ -596,8 +596,9 @@ void TDesignDialog::LinkCurrent() {
     return;
   }
   if (!ObjCollection) return;
-  TPoint p = MakeGlobal(TPoint(Current->Origin.X + Current->Size.X / 2, Current->Origin.Y - 1));
-  ObjCollection->LinkObject(p.X, p.Y, OwnerID, command);
+  // One row above the middle of the button's top edge, on the desktop.
+  ObjCollection->LinkObject(Origin.X + Current->Origin.X + Current->Size.X / 2,
+                            Origin.Y + Current->Origin.Y - 1, OwnerID, command);
 }
 
 // --- order and link modes -------------------------------------------------------------

@@ -353,12 +353,25 @@ TEST_F(DesignRun, DesignedButtonsActAsInTheProgram) {
 
 TEST_F(DesignRun, LinkingNeedsAUserCommand) {
   auto *ok = new TButtonView(TRect(2, 8, 14, 10), "O~K~", cmOK, bfDefault, Object->ObjectID, false);
+  auto *go = new TButtonView(TRect(2, 2, 14, 4), "~G~o", 2001, bfNormal, Object->ObjectID, false);
   Dialog->InsertView(ok);
+  Dialog->InsertView(go);
+  static TPoint asked;
+  ObjectUIHooks.ObjectTypeMenu = [](Integer x, Integer y) -> Word {
+    asked = TPoint(x, y);
+    return 0;
+  };
   ok->Select();
   Driver.QueueKey(kbCtrlF9);
+  Driver.QueueCall([go] { go->Select(); });
+  Driver.QueueKey(kbCtrlF9);
   Run();
+  ObjectUIHooks.ObjectTypeMenu = nullptr;
   EXPECT_EQ(Reports.Reports(),
             std::vector<std::string>{"It's not possible to link an object to this button."});
+  // The object menu opens one row above the middle of the button's top
+  // edge (desktop coordinates).
+  EXPECT_EQ(asked, TPoint(20 + 2 + 6, 6 + 2 - 1));
 }
 
 TEST_F(DesignRun, RightClickMenuOnAView) {
