@@ -216,7 +216,7 @@ Word TDesignDialog::Execute() {
 void TDesignDialog::GetEvent(TEvent &event) {
   // Drags of the views run their loops through here: the position status
   // follows them.
-  ShowPositionStatus(reinterpret_cast<TView *>(1));
+  RedrawPositionStatus();
   TDialog::GetEvent(event);
   // The status line sends the design-run keys without information; a
   // pressed button of the designed dialog names itself there instead.
@@ -569,7 +569,7 @@ void TDesignDialog::DragCurrent(Byte mode, TEvent *mouseDown) {
   auto saveIdle = IdleHook;
   IdleHook = [saveIdle]() {
     if (saveIdle) saveIdle();
-    ShowPositionStatus(reinterpret_cast<TView *>(1));
+    RedrawPositionStatus();
   };
   view->DragView(e, Byte(mode | dmLimitAll), limits, minSize, limits.B);
   IdleHook = saveIdle;
@@ -814,15 +814,14 @@ void TPositionStatus::Draw() {
   WriteLine(0, 0, Size.X, 1, b);
 }
 
+void RedrawPositionStatus() {
+  if (!TheStatus) return;
+  // The dragged view's outline follows it.
+  if (TheStatus->Target) UpdateOutline(TheStatus->Target);
+  TheStatus->DrawView();
+}
+
 void ShowPositionStatus(TView *target) {
-  if (target == reinterpret_cast<TView *>(1)) {
-    if (TheStatus) {
-      // The dragged view's outline follows it.
-      if (TheStatus->Target) UpdateOutline(TheStatus->Target);
-      TheStatus->DrawView();
-    }
-    return;
-  }
   if (TheStatus) {
     if (TheStatus->Owner) TheStatus->Owner->Delete(TheStatus);
     delete TheStatus;

@@ -127,3 +127,5 @@ public:
 };
 // Shows (target non-null) or removes the position status on the desktop.
 void ShowPositionStatus(TView *target);
+// Draws it again (and keeps the dragged view's 3D outline on the view).
+void RedrawPositionStatus();
