@@ -129,6 +129,9 @@ std::string TStaticTextView::DumpData(const TDesignDialog &) const {
 TView *TStaticTextView::FromSource(TViewSource &source) {
   std::string text = ReadPieces(tkRParen, true);
   ResetScanner();
+  // The text's line is done with; a text with the word "Options" in it
+  // must not pass for an Options line.
+  ScanLine.clear();
   auto *view = new TStaticTextView(source.R, text);
   Word options = 0;
   ReadOptions(options);

@@ -337,3 +337,26 @@ TEST(DialogSource, RenumberingReachesTheDialogAndItsViews) {
   // Other buttons keep theirs.
   EXPECT_EQ(static_cast<TButtonView *>(views[3]->View())->Command, cmOK);
 }
+
+TEST(DialogSource, TextsThatMentionOptionsAreNoOptionsLines) {
+  ReportRecorder reports;
+  NewDemoDesign();
+  TDialogObject *o = NewDialogObject();
+  o->Dialog->Name = "Opt";
+  o->Dialog->Title = "Options := Options or (";
+  o->Dialog->InsertView(new TStaticTextView(TRect(1, 1, 20, 2), "Set options here"));
+  o->Dialog->InsertView(new TButtonView(TRect(1, 3, 11, 5), "O~K~", cmOK, bfDefault, o->ObjectID, false));
+  TCodeWriter w;
+  WriteSingleDialogFile(w, *o);
+  TempDir dir;
+  WriteWholeFile(dir.File("OPT.PAS"), w.Text());
+  NewDemoDesign();
+  ASSERT_EQ(ReadSingleDialogFile(dir.File("OPT.PAS")), 1000);
+  auto *back = dynamic_cast<TDialogObject *>(ObjCollection->FindObject(1000));
+  ASSERT_NE(back, nullptr);
+  TCodeWriter again;
+  WriteSingleDialogFile(again, *back);
+  EXPECT_EQ(again.Text(), w.Text());
+  EXPECT_EQ(back->Dialog->DesignViews().size(), 2u);
+  EXPECT_TRUE(reports.Reports().empty());
+}
