@@ -29,7 +29,12 @@ void PutDesignerCommand(Word command) {
   e.What = evCommand;
   e.Command = command;
   e.InfoPtr = &DesignerMark;
-  if (Application) Application->PutEvent(e);
+  // Through the desktop: the design run reads its events from the program
+  // that owns the desktop it runs on.
+  if (Desktop)
+    Desktop->PutEvent(e);
+  else if (Application)
+    Application->PutEvent(e);
 }
 
 namespace {
