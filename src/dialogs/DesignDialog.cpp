@@ -757,7 +757,8 @@ void TDesignDialog::GroupMove(TPoint start) {
     Unlock();
     DrawView();
   };
-  TPoint last = start;
+  // The group follows the mouse from where the rectangle was let go.
+  TPoint last = e.Where;
   for (;;) {
     if (EventsGone()) return;
     GetEvent(e);

@@ -300,7 +300,7 @@ TEST_F(DesignRun, GroupMoveAndGroupDelete) {
   Driver.QueueMouse(evMouseMove, At(5, 4).X, At(5, 4).Y, mbRightButton);
   Driver.QueueMouse(evMouseUp, At(5, 4).X, At(5, 4).Y, 0);
   Driver.QueueKey(kbRight);
-  Driver.QueueKey(kbRight);
+  Driver.QueueMouse(evMouseMove, At(6, 4).X, At(6, 4).Y, 0); // the mouse moves them too
   Driver.QueueKey(kbEnter);
   // Now delete them: the label that was not collected stays, unlinked.
   Driver.QueueMouse(evMouseDown, At(1, 1).X, At(1, 1).Y, mbRightButton);
