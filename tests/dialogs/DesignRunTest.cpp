@@ -498,3 +498,19 @@ TEST_F(DesignRun, DesignerCountersFollowTheRunAndItsDialogs) {
   EXPECT_EQ(helpCtx, 4002);
   EXPECT_EQ(dialogs, 0);
 }
+
+TEST_F(DesignRun, ThreeDDialogDrawsItsViews) {
+  Dialog->Is3D = true;
+  auto *button = new TButtonView(TRect(2, 2, 12, 4), "O~K~", cmOK, bfDefault, Object->ObjectID, false);
+  auto *text = new TStaticTextView(TRect(2, 6, 14, 7), "Framed text");
+  Dialog->InsertView(button);
+  Dialog->InsertView(text);
+  Dialog->Apply3D();
+  Driver.QueueCall([this] {
+    EXPECT_NE(Row(At(0, 3).Y).find("OK"), std::string::npos) << Row(At(0, 3).Y); // the middle of three rows
+    EXPECT_NE(Row(At(0, 6).Y).find("Framed text"), std::string::npos);
+  });
+  Run();
+  EXPECT_EQ(button->Size.Y, 3);
+  EXPECT_NE(OutlineBehind(text), nullptr);
+}
