@@ -15,8 +15,9 @@
 
 TButtonView::TButtonView(const TRect &bounds, const std::string &title, Word command, Byte flags,
                          Word objectID, bool is3D)
-    : TButton(bounds, title, command, flags), TDesignView(vkButton), ObjectID(objectID),
-      ClassName(is3D ? "Pbx3DButton" : "PButton"), Is3D(is3D) {
+    : Tbx3DButton(bounds, title, command, flags), TDesignView(vkButton), ObjectID(objectID),
+      ClassName(is3D ? "Pbx3DButton" : "PButton") {
+  Is3D = is3D;
   EnableOwnCommand();
 }
 
@@ -38,7 +39,7 @@ std::string TButtonView::FlagsText(Byte flags) {
 void TButtonView::HandleEvent(TEvent &event) {
   // The dialog handles right presses (selection, position menu).
   if (event.What == evMouseDown && (event.Buttons & mbRightButton)) return;
-  TButton::HandleEvent(event);
+  Tbx3DButton::HandleEvent(event);
 }
 
 bool TButtonView::EditView(TDesignDialog &dialog) {
@@ -91,6 +92,7 @@ void TButtonView::Switch3D(TDesignDialog &, bool on) {
   }
   Is3D = on;
   if (r != GetBounds()) Locate(r);
+  DrawView();
 }
 
 void TButtonView::DragLimits(const TDesignDialog &dialog, TRect &limits, TPoint &minSize) const {
@@ -120,10 +122,14 @@ TView *TButtonView::FromSource(TViewSource &source) {
   do
     t = NextToken();
   while (t != tkString && t != tkEndOfInput);
-  std::string title = UndoubleQuotes(yytext);
+  // At most 80 characters, as a palette button takes them; longer ones
+  // would not fit on the line the writer puts them on.
+  std::string title = UndoubleQuotes(yytext).substr(0, 80);
+  // The command: a number, or a word (a name that happens to be a keyword
+  // too, as the writer would put it).
   do
     t = NextToken();
-  while (t != tkIdentifier && t != tkInteger && t != tkEndOfInput);
+  while (!IsWordToken(t) && t != tkInteger && t != tkEndOfInput);
   Word command = t == tkInteger ? Word(StrToUInt(yytext)) : CommandOfName(TokenAsWritten);
   NextToken(); // the comma
   Byte flags = 0;

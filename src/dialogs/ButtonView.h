@@ -1,13 +1,14 @@
 #pragma once
 // The button design view (kind 0): a live TButton that also knows its
 // property dialog "Button", its code and its copy. One class serves both
-// looks; Is3D and ClassName say which one the generated code uses.
+// looks: the kit's 3D button switches with Is3D, and ClassName says which
+// type the generated code uses.
 #include <string>
 
 #include "dialogs/DesignView.h"
-#include "tv/Button.h"
+#include "kit/Dialog3D.h"
 
-class TButtonView : public TButton, public TDesignView {
+class TButtonView : public Tbx3DButton, public TDesignView {
 public:
   // No command yet.
   static constexpr Word NoCommand = 0xFFFF;
@@ -17,7 +18,6 @@ public:
 
   Word ObjectID;
   std::string ClassName; // "PButton" or "Pbx3DButton" (as read)
-  bool Is3D;
 
   TView *View() override { return this; }
   bool EditView(TDesignDialog &dialog) override;

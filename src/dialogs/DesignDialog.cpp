@@ -9,6 +9,7 @@
 #include "dialogs/DialogObject.h"
 #include "dialogs/LabelView.h"
 #include "dialogs/PropertyDialogs.h"
+#include "kit/Dialog3D.h"
 #include "support/Report.h"
 #include "tv/Desktop.h"
 #include "tv/FormatStr.h"
@@ -28,7 +29,12 @@ void PutDesignerCommand(Word command) {
   e.What = evCommand;
   e.Command = command;
   e.InfoPtr = &DesignerMark;
-  if (Application) Application->PutEvent(e);
+  // Through the desktop: the design run reads its events from the program
+  // that owns the desktop it runs on.
+  if (Desktop)
+    Desktop->PutEvent(e);
+  else if (Application)
+    Application->PutEvent(e);
 }
 
 namespace {
@@ -71,8 +77,11 @@ TDesignDialog::TDesignDialog(bool is3D, Word ownerID)
 TDesignDialog::~TDesignDialog() = default;
 
 std::vector<TView *> TDesignDialog::Views() const {
+  // The frame and the 3D outlines are no views of the design.
   std::vector<TView *> views = InsertionOrder();
-  views.erase(std::remove(views.begin(), views.end(), static_cast<TView *>(Frame)), views.end());
+  views.erase(std::remove_if(views.begin(), views.end(),
+                             [this](TView *v) { return v == Frame || dynamic_cast<Tbx3DOutline *>(v); }),
+              views.end());
   return views;
 }
 
@@ -83,7 +92,25 @@ std::vector<TDesignView *> TDesignDialog::DesignViews() const {
   return out;
 }
 
-void TDesignDialog::InsertView(TView *view) { Insert(view); }
+void TDesignDialog::InsertView(TView *view) {
+  if (Is3D)
+    InsertFramed(this, view);
+  else
+    Insert(view);
+}
+
+void TDesignDialog::InsertOutline(TView *view) {
+  if (!view || view->Owner != this || OutlineBehind(view)) return;
+  // Right behind the view: in front of the view that was behind it.
+  InsertBefore(new Tbx3DOutline(view->GetBounds()), view->Next);
+}
+
+void TDesignDialog::RemoveOutline(TView *view) {
+  if (Tbx3DOutline *outline = view ? OutlineBehind(view) : nullptr) {
+    Delete(outline);
+    delete outline;
+  }
+}
 
 TView *TDesignDialog::FindLabel(const TView *view) const {
   for (TDesignView *d : DesignViews())
@@ -112,9 +139,12 @@ TView *TDesignDialog::NextLabelTarget(TView *from, bool forwards) const {
 void TDesignDialog::PlaceAfter(TView *view, TView *after) {
   if (!view || view == after || view->Owner != this) return;
   const bool selected = Current == view;
+  Tbx3DOutline *outline = OutlineBehind(view);
   Lock();
+  if (outline) Delete(outline);
   Delete(view);
   InsertBefore(view, after ? after : Frame);
+  if (outline) InsertBefore(outline, view->Next);
   if (selected) view->Select();
   Unlock();
 }
@@ -153,6 +183,7 @@ void TDesignDialog::DeleteView(TView *view, bool withLabel) {
   if (TDesignView *d = AsDesignView(view)) d->Deleting(*this);
   for (TDesignView *d : DesignViews())
     d->Unlink(view);
+  RemoveOutline(view);
   Delete(view);
   delete view;
   Unlock();
@@ -167,7 +198,7 @@ void TDesignDialog::Apply3D() {
   DrawView();
 }
 
-const TPalette *TDesignDialog::GetPalette() const { return TDialog::GetPalette(); }
+const TPalette *TDesignDialog::GetPalette() const { return Is3D ? &cpbx3DDialog : TDialog::GetPalette(); }
 
 Word TDesignDialog::GetHelpCtx() { return LinkMode ? Word(4000) : TDialog::GetHelpCtx(); }
 
@@ -179,13 +210,18 @@ void TDesignDialog::SetState(Word aState, bool enable) {
 Word TDesignDialog::Execute() {
   EnableCommands(TCommandSet{cmDsgDragView, cmDsgLinkObject, cmDsgPositionMenu, cmDsgEditItem});
   DisableCommands(TCommandSet{cmDsgDeleteItem, cmDsgInsertItem});
-  return TDialog::Execute();
+  // The designer's help on the design run while it lasts.
+  Word savedHelpCtx = DesignerHelpCtxHook ? *DesignerHelpCtxHook : 0;
+  if (DesignerHelpCtxHook) *DesignerHelpCtxHook = 4001;
+  Word result = TDialog::Execute();
+  if (DesignerHelpCtxHook) *DesignerHelpCtxHook = savedHelpCtx;
+  return result;
 }
 
 void TDesignDialog::GetEvent(TEvent &event) {
   // Drags of the views run their loops through here: the position status
   // follows them.
-  ShowPositionStatus(reinterpret_cast<TView *>(1));
+  RedrawPositionStatus();
   TDialog::GetEvent(event);
   // The status line sends the design-run keys without information; a
   // pressed button of the designed dialog names itself there instead.
@@ -364,9 +400,11 @@ static Word RunMenuBox(TMenu *menu, Integer x, Integer y) {
   TPoint size = TMenuBox::SizeFor(menu);
   TRect r(x, y, x + size.X, y + size.Y);
   auto *box = new TMenuBox(r, menu, nullptr);
-  ++DesignerDialogLevel;
-  Word command = Application->ExecView(box);
-  --DesignerDialogLevel;
+  Word command;
+  {
+    TDesignerDialogScope scope;
+    command = Application->ExecView(box);
+  }
   delete box;
   DisposeMenu(menu);
   return command;
@@ -422,9 +460,11 @@ void TDesignDialog::InsertFromPalette(Word command, const TPalettePlace &place) 
 void TDesignDialog::EditCurrent() {
   TDesignView *d = AsDesignView(Current);
   if (!d) return;
-  ++DesignerDialogLevel;
-  bool ok = d->EditView(*this);
-  --DesignerDialogLevel;
+  bool ok;
+  {
+    TDesignerDialogScope scope;
+    ok = d->EditView(*this);
+  }
   if (ok) {
     d->IsNew = false;
   } else if (d->IsNew) {
@@ -439,8 +479,10 @@ void TDesignDialog::PositionMenu(bool atMouse, TPoint mouse) {
   if (!d) return;
   TMenu *menu;
   Integer x = 0, y = 1;
+  // A label keeps its place behind its view: the mouse menu offers no
+  // Next and First for it.
   const bool label = d->Kind == vkLabel;
-  if (label)
+  if (label && atMouse)
     DisableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
   else
     EnableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
@@ -457,10 +499,8 @@ void TDesignDialog::PositionMenu(bool atMouse, TPoint mouse) {
     Integer screenRows = Application ? Application->Size.Y : 25;
     if (y + size.Y > screenRows) y = Integer(screenRows - size.Y);
   } else {
-    if (label) EnableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
     menu = NewMenu(position);
   }
-  if (label && !atMouse) DisableCommands(TCommandSet{cmDsgNext, cmDsgFirst});
   Word command = RunMenuBox(menu, x, y);
   switch (command) {
   case cmDsgMoveView:
@@ -505,6 +545,7 @@ void TDesignDialog::CenterCurrent(bool horizontally) {
   }
   Lock();
   Current->Locate(r);
+  UpdateOutline(Current);
   Unlock();
   DrawView();
 }
@@ -533,10 +574,11 @@ void TDesignDialog::DragCurrent(Byte mode, TEvent *mouseDown) {
   auto saveIdle = IdleHook;
   IdleHook = [saveIdle]() {
     if (saveIdle) saveIdle();
-    ShowPositionStatus(reinterpret_cast<TView *>(1));
+    RedrawPositionStatus();
   };
   view->DragView(e, Byte(mode | dmLimitAll), limits, minSize, limits.B);
   IdleHook = saveIdle;
+  UpdateOutline(view);
   ShowPositionStatus(nullptr);
   KeepFollowers();
   if (IsLabel(view)) view->Select();
@@ -559,8 +601,9 @@ void TDesignDialog::LinkCurrent() {
     return;
   }
   if (!ObjCollection) return;
-  TPoint p = MakeGlobal(TPoint(Current->Origin.X + Current->Size.X / 2, Current->Origin.Y - 1));
-  ObjCollection->LinkObject(p.X, p.Y, OwnerID, command);
+  // One row above the middle of the button's top edge, on the desktop.
+  ObjCollection->LinkObject(Origin.X + Current->Origin.X + Current->Size.X / 2,
+                            Origin.Y + Current->Origin.Y - 1, OwnerID, command);
 }
 
 // --- order and link modes -------------------------------------------------------------
@@ -707,12 +750,15 @@ void TDesignDialog::GroupMove(TPoint start) {
   if (group.empty()) return;
   auto moveAll = [&](Integer dx, Integer dy) {
     Lock();
-    for (TView *v : group)
+    for (TView *v : group) {
       v->MoveTo(v->Origin.X + dx, v->Origin.Y + dy);
+      UpdateOutline(v);
+    }
     Unlock();
     DrawView();
   };
-  TPoint last = start;
+  // The group follows the mouse from where the rectangle was let go.
+  TPoint last = e.Where;
   for (;;) {
     if (EventsGone()) return;
     GetEvent(e);
@@ -774,11 +820,14 @@ void TPositionStatus::Draw() {
   WriteLine(0, 0, Size.X, 1, b);
 }
 
+void RedrawPositionStatus() {
+  if (!TheStatus) return;
+  // The dragged view's outline follows it.
+  if (TheStatus->Target) UpdateOutline(TheStatus->Target);
+  TheStatus->DrawView();
+}
+
 void ShowPositionStatus(TView *target) {
-  if (target == reinterpret_cast<TView *>(1)) {
-    if (TheStatus) TheStatus->DrawView();
-    return;
-  }
   if (TheStatus) {
     if (TheStatus->Owner) TheStatus->Owner->Delete(TheStatus);
     delete TheStatus;

@@ -59,8 +59,12 @@ public:
   std::vector<TView *> Views() const;
   std::vector<TDesignView *> DesignViews() const;
 
-  // Inserts a view behind every other (so it is last in the order).
+  // Inserts a view behind every other (so it is last in the order); in a
+  // 3D dialog a framed view gets its outline directly behind it.
   void InsertView(TView *view);
+  // The outline directly behind a framed view: put there, or taken away.
+  void InsertOutline(TView *view);
+  void RemoveOutline(TView *view);
   // Removes and disposes a view (no question) and, with withLabel, the
   // label linked to it; a label that stays loses its link.
   void DeleteView(TView *view, bool withLabel = true);
@@ -123,3 +127,5 @@ public:
 };
 // Shows (target non-null) or removes the position status on the desktop.
 void ShowPositionStatus(TView *target);
+// Draws it again (and keeps the dragged view's 3D outline on the view).
+void RedrawPositionStatus();

@@ -135,26 +135,28 @@ std::string AssignLine(const TRect &r) {
          "," + std::to_string(r.B.Y) + ");";
 }
 
-std::vector<std::string> TextPieces(const std::string &text) {
+// The longest piece as written; with the code around it a source line
+// stays well within the 255 characters the reader keeps.
+static constexpr size_t MaxWrittenPiece = 150;
+
+std::vector<std::string> TextPieces(const std::string &text, bool controls) {
   std::vector<std::string> pieces;
   size_t pos = 0, size = 30;
   do {
-    pieces.push_back(DoubleQuotes(text.substr(pos, size)));
-    pos += size;
+    std::string piece;
+    size_t taken = 0;
+    for (; taken < size && pos + taken < text.size(); ++taken) {
+      const char c = text[pos + taken];
+      std::string written = c == '\'' ? "''" : std::string(1, c);
+      if (controls && Byte(c) < 32) written = "'#" + std::to_string(Byte(c)) + "'";
+      if (!piece.empty() && piece.size() + written.size() > MaxWrittenPiece) break;
+      piece += written;
+    }
+    pieces.push_back(piece);
+    pos += taken;
     size = 60;
   } while (pos < text.size());
   return pieces;
-}
-
-std::string CodeControls(const std::string &piece) {
-  std::string coded;
-  for (char c : piece) {
-    if (Byte(c) < 32)
-      coded += "'#" + std::to_string(Byte(c)) + "'";
-    else
-      coded += c;
-  }
-  return coded;
 }
 
 void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces) {
@@ -208,6 +210,26 @@ std::string ReadPieces(Integer endToken, bool controls) {
     t = NextToken();
   }
   return text;
+}
+
+bool IsWordToken(Integer token) {
+  switch (token) {
+  case tkIdentifier:
+  case tkConst:
+  case tkImplementation:
+  case tkInterface:
+  case tkType:
+  case tkUses:
+  case tkVar:
+  case tkStringKw:
+  case tkBegin:
+  case tkEnd:
+  case tkUnit:
+  case tkNil:
+  case tkInherited:
+    return true;
+  }
+  return false;
 }
 
 Integer VisibleLength(const std::string &title) {

@@ -148,11 +148,11 @@ Integer PaletteCommandKind(Word command);
 // "  R.Assign(ax,ay, bx,by);"
 std::string AssignLine(const TRect &r);
 // A text cut into a first piece of 30 and further pieces of 60 characters,
-// each with its quotes doubled.
-std::vector<std::string> TextPieces(const std::string &text);
-// Every character below 32 of a piece as "'#" + its number + "'" (the
-// centring mark "'#3'", the line break "'#13'").
-std::string CodeControls(const std::string &piece);
+// each written as it stands in the literal: quotes doubled and, with
+// controls, every character below 32 as "'#" + its number + "'" (the
+// centring mark "'#3'", the line break "'#13'"). A piece ends early when
+// its written form would make the source line too long for the reader.
+std::vector<std::string> TextPieces(const std::string &text, bool controls);
 // Writes "'" + first + "'" and, per further piece, " +" line end and
 // "    '" + piece + "'"; the line stays open.
 void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces);
@@ -160,6 +160,8 @@ void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces);
 // right parenthesis for static texts, a comma for labels). With controls,
 // "'#3'" and "'#13'" inside a string become those characters.
 std::string ReadPieces(Integer endToken, bool controls);
+// Identifiers and keywords alike.
+bool IsWordToken(Integer token);
 // The visible length of a title: its characters without the "~" marks.
 Integer VisibleLength(const std::string &title);
 // The command a button's source names: a number, a known name, or a new

@@ -198,8 +198,12 @@ void TDialogObject::ReadConstructor() {
   do
     t = NextToken();
   while (t != tkEndOfInput && t != tkString);
-  if (t == tkString) d.Title = UndoubleQuotes(yytext);
+  // Titles are edited with 30 characters; 80 keep any written one whole.
+  if (t == tkString) d.Title = UndoubleQuotes(yytext).substr(0, 80);
   ResetScanner();
+  // The line is done with; a title with the word "Options" in it must not
+  // pass for an Options line.
+  ScanLine.clear();
   Word options = 0;
   ReadOptions(options);
   d.Options = Word((d.Options & ~(ofCenterX | ofCenterY)) | (options & (ofCenterX | ofCenterY)));

@@ -67,10 +67,7 @@ void TLabelView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   out.Write("  Insert(New(PLabel, Init(R, ");
   // Control characters cannot stand inside a literal (a line end would
   // break the unit); they are written as character constants.
-  std::vector<std::string> pieces = TextPieces(Text);
-  for (std::string &piece : pieces)
-    piece = CodeControls(piece);
-  WritePieces(out, pieces);
+  WritePieces(out, TextPieces(Text, true));
   out.Line(", " + LinkName() + ")));");
 }
 

@@ -14,6 +14,8 @@
 #include "tv/StaticText.h"
 
 Integer DesignerDialogLevel = 0;
+int *DesignerDialogsHook = nullptr;
+Word *DesignerHelpCtxHook = nullptr;
 
 namespace {
 // A property dialog that checks its data before OK closes it.
@@ -77,10 +79,8 @@ Word Run(TDialog *d) {
     return cmCancel;
   }
   d->SelectNext(false);
-  ++DesignerDialogLevel;
-  Word result = Desktop->ExecView(d);
-  --DesignerDialogLevel;
-  return result;
+  TDesignerDialogScope scope;
+  return Desktop->ExecView(d);
 }
 } // namespace
 

@@ -36,5 +36,25 @@ bool RunButtonDialog(TButtonData &data);
 bool RunStaticTextDialog(std::string &text);
 bool RunLabelDialog(std::string &text);
 
-// Raised while one of these dialogs runs over the designed application.
+// Raised while one of the designer's dialogs or menus runs over the
+// designed application; the designer's own counter (F1 and the hints go to
+// the designer's help then) and its help context for the design run are
+// reached through the hooks, which its start-up points at them (null: none).
 extern Integer DesignerDialogLevel;
+extern int *DesignerDialogsHook;
+extern Word *DesignerHelpCtxHook;
+
+// Raises the level (and the designer's counter) for its lifetime.
+class TDesignerDialogScope {
+public:
+  TDesignerDialogScope() {
+    ++DesignerDialogLevel;
+    if (DesignerDialogsHook) ++*DesignerDialogsHook;
+  }
+  ~TDesignerDialogScope() {
+    --DesignerDialogLevel;
+    if (DesignerDialogsHook) --*DesignerDialogsHook;
+  }
+  TDesignerDialogScope(const TDesignerDialogScope &) = delete;
+  TDesignerDialogScope &operator=(const TDesignerDialogScope &) = delete;
+};

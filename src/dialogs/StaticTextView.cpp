@@ -4,6 +4,7 @@
 
 #include "dialogs/DesignDialog.h"
 #include "dialogs/PropertyDialogs.h"
+#include "kit/Dialog3D.h"
 #include "source/CodeWriter.h"
 #include "source/Scanner.h"
 #include "source/SourceReader.h"
@@ -64,6 +65,7 @@ void TStaticTextView::SetText(TDesignDialog &dialog, const std::string &text) {
     }
     dialog.Lock();
     Locate(r);
+    UpdateOutline(this);
     dialog.Unlock();
   }
   DrawView();
@@ -82,9 +84,7 @@ void TStaticTextView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   if (stage != ImplementationCode) return;
   const bool framed = (Options & ofFramed) != 0;
   out.Line(AssignLine(GetBounds()));
-  std::vector<std::string> pieces = TextPieces(Text);
-  for (std::string &piece : pieces)
-    piece = CodeControls(piece);
+  std::vector<std::string> pieces = TextPieces(Text, true);
   out.Write(framed ? "  P := New(PStaticText, Init(R, " : "  Insert(New(PStaticText, Init(R, ");
   WritePieces(out, pieces);
   if (framed) {
@@ -104,12 +104,13 @@ TView *TStaticTextView::CloneView(TDesignDialog &) {
 }
 
 void TStaticTextView::Switch3D(TDesignDialog &dialog, bool on) {
-  // The 3D outline behind a framed text belongs to the 3D dialog; until the
-  // kit's outline exists the frame is the flag the code needs.
-  if (on)
+  if (on && !(Options & ofFramed)) {
     Options |= ofFramed;
-  else if (!dialog.Is3D)
+    if (Owner == &dialog) dialog.InsertOutline(this);
+  } else if (!dialog.Is3D && (Options & ofFramed)) {
     Options &= Word(~ofFramed);
+    dialog.RemoveOutline(this);
+  }
 }
 
 std::string TStaticTextView::DumpData(const TDesignDialog &) const {
@@ -128,6 +129,9 @@ std::string TStaticTextView::DumpData(const TDesignDialog &) const {
 TView *TStaticTextView::FromSource(TViewSource &source) {
   std::string text = ReadPieces(tkRParen, true);
   ResetScanner();
+  // The text's line is done with; a text with the word "Options" in it
+  // must not pass for an Options line.
+  ScanLine.clear();
   auto *view = new TStaticTextView(source.R, text);
   Word options = 0;
   ReadOptions(options);

@@ -498,24 +498,16 @@ bool TFileDialog::CheckName(const std::string &text, std::string &path) {
       if (list && list->GetState(sfSelected) && list->Range > 0) list->FocusItem(list->Focused);
   };
   struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    MessageBox("Invalid drive or directory", nullptr, mfError | mfOKButton);
+    return false;
+  }
   if (HasWildcards(name)) {
-    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-      MessageBox("Invalid drive or directory", nullptr, mfError | mfOKButton);
-      return false;
-    }
     changeTo(dir, name);
     return false;
   }
   if (name.empty()) { // a directory given with a trailing "/"
-    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-      MessageBox("Invalid drive or directory", nullptr, mfError | mfOKButton);
-      return false;
-    }
     changeTo(dir, WildCard);
-    return false;
-  }
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    MessageBox("Invalid drive or directory", nullptr, mfError | mfOKButton);
     return false;
   }
   std::string existing = FindNameNoCase(dir, name);

@@ -3,6 +3,7 @@
 // and a designed button acting as in the generated program.
 #include "DialogTestSupport.h"
 #include "dialogs/DesignerBell.h"
+#include "dialogs/PropertyDialogs.h"
 #include "menus/StatusLine.h"
 #include "tv/Desktop.h"
 #include "tv/Keys.h"
@@ -189,6 +190,10 @@ TEST_F(DesignRun, LabelsNeedAViewAndLinkInLinkMode) {
   Driver.QueueText("l");
   Driver.QueueText("~F~irst name");
   Driver.QueueKey(kbEnter);
+  Driver.QueueCall([this] {
+    EXPECT_TRUE(Dialog->LinkMode);
+    EXPECT_EQ(Dialog->GetHelpCtx(), 4000);
+  });
   Driver.QueueKey(kbEsc); // nothing in link mode
   Driver.QueueKey(kbTab);
   Driver.QueueKey(kbEnter);
@@ -295,7 +300,7 @@ TEST_F(DesignRun, GroupMoveAndGroupDelete) {
   Driver.QueueMouse(evMouseMove, At(5, 4).X, At(5, 4).Y, mbRightButton);
   Driver.QueueMouse(evMouseUp, At(5, 4).X, At(5, 4).Y, 0);
   Driver.QueueKey(kbRight);
-  Driver.QueueKey(kbRight);
+  Driver.QueueMouse(evMouseMove, At(6, 4).X, At(6, 4).Y, 0); // the mouse moves them too
   Driver.QueueKey(kbEnter);
   // Now delete them: the label that was not collected stays, unlinked.
   Driver.QueueMouse(evMouseDown, At(1, 1).X, At(1, 1).Y, mbRightButton);
@@ -348,12 +353,25 @@ TEST_F(DesignRun, DesignedButtonsActAsInTheProgram) {
 
 TEST_F(DesignRun, LinkingNeedsAUserCommand) {
   auto *ok = new TButtonView(TRect(2, 8, 14, 10), "O~K~", cmOK, bfDefault, Object->ObjectID, false);
+  auto *go = new TButtonView(TRect(2, 2, 14, 4), "~G~o", 2001, bfNormal, Object->ObjectID, false);
   Dialog->InsertView(ok);
+  Dialog->InsertView(go);
+  static TPoint asked;
+  ObjectUIHooks.ObjectTypeMenu = [](Integer x, Integer y) -> Word {
+    asked = TPoint(x, y);
+    return 0;
+  };
   ok->Select();
   Driver.QueueKey(kbCtrlF9);
+  Driver.QueueCall([go] { go->Select(); });
+  Driver.QueueKey(kbCtrlF9);
   Run();
+  ObjectUIHooks.ObjectTypeMenu = nullptr;
   EXPECT_EQ(Reports.Reports(),
             std::vector<std::string>{"It's not possible to link an object to this button."});
+  // The object menu opens one row above the middle of the button's top
+  // edge (desktop coordinates).
+  EXPECT_EQ(asked, TPoint(20 + 2 + 6, 6 + 2 - 1));
 }
 
 TEST_F(DesignRun, RightClickMenuOnAView) {
@@ -398,10 +416,101 @@ TEST_F(DesignRun, ThreeDLookSwitchesButtonsAndTexts) {
     EXPECT_EQ(button->Size.Y, on ? 3 : 2);
     EXPECT_EQ(button->ClassName, on ? "Pbx3DButton" : "PButton");
     EXPECT_EQ((text->Options & ofFramed) != 0, on);
+    // The kit's outline stands directly behind the framed text.
+    Tbx3DOutline *outline = OutlineBehind(text);
+    EXPECT_EQ(outline != nullptr, on);
+    if (outline) EXPECT_EQ(outline->GetBounds(), TRect(1, 5, 13, 8));
+    EXPECT_EQ(Dialog->Views().size(), 2u);
   }
+  // A framed text keeps its outline when it moves in the order and loses
+  // it when deleted.
+  Dialog->Is3D = true;
+  Dialog->Apply3D();
+  Dialog->MakeFirst(text);
+  ASSERT_NE(OutlineBehind(text), nullptr);
+  EXPECT_EQ(Dialog->InsertionOrder().size(), 4u); // frame, outline, text, button
+  Dialog->DeleteView(text);
+  EXPECT_EQ(Dialog->InsertionOrder().size(), 2u);
   // A button higher than two rows goes back to two; a one-row one stays.
   button->Locate(TRect(2, 2, 12, 3));
   Dialog->Is3D = true;
   Dialog->Apply3D();
   EXPECT_EQ(button->Size.Y, 1);
+}
+
+TEST_F(DesignRun, LinkedButtonOpensTheLinkedObject) {
+  TDialogObject *second = NewDialogObject();
+  second->Dialog->Name = "Second";
+  Word cmOpen = UserCommands.DefineCommand("cmOpenSecond");
+  ObjCollection->AddLink(Object->ObjectID, cmOpen, second->ObjectID);
+  Dialog->InsertView(
+      new TButtonView(TRect(2, 2, 14, 4), "~O~pen", cmOpen, bfNormal, Object->ObjectID, false));
+  Click(4, 2);
+  Driver.QueueCall([second] { EXPECT_EQ(TView::TheTopView, second->Dialog); });
+  Driver.QueueKey(kbEsc); // ends the second dialog's run
+  Driver.QueueCall([this] { EXPECT_EQ(TView::TheTopView, Dialog); });
+  Driver.QueueKey(kbEsc);
+  // Edited the way the designer's object list does it.
+  EXPECT_TRUE(ObjCollection->Edit(Object->ObjectID));
+  EXPECT_TRUE(Reports.Reports().empty());
+}
+
+TEST_F(DesignRun, RecordSwitchedOnNamesLabelledFields) {
+  FieldKind field;
+  auto *f = new TFieldView(TRect(12, 3, 30, 4));
+  Dialog->InsertView(f);
+  Dialog->InsertView(new TLabelView(TRect(1, 3, 11, 4), "~Z~ip code", f));
+  Dialog->Name = "NoName";
+  Driver.QueueText("Addr");
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" "); // Record
+  Driver.QueueKey(kbEnter);
+  // Ctrl+F5 moves the window itself; its position shows meanwhile.
+  Driver.QueueKey(kbCtrlF5);
+  Driver.QueueKey(kbRight);
+  Driver.QueueCall([this] { EXPECT_EQ(Row(0, 48), " Origin: (21, 6)  Size: (40,13) "); });
+  Driver.QueueKey(kbEnter);
+  Run();
+  EXPECT_TRUE(Dialog->HasRecord);
+  EXPECT_EQ(f->Code.Identifier, "Zip_code");
+  EXPECT_EQ(Dialog->Origin, TPoint(21, 6));
+  EXPECT_EQ(Row(0).find("Origin"), std::string::npos);
+}
+
+TEST_F(DesignRun, DesignerCountersFollowTheRunAndItsDialogs) {
+  int dialogs = 0;
+  Word helpCtx = 4002;
+  DesignerDialogsHook = &dialogs;
+  DesignerHelpCtxHook = &helpCtx;
+  Driver.QueueCall([&] {
+    EXPECT_EQ(helpCtx, 4001);
+    EXPECT_EQ(dialogs, 0);
+  });
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueCall([&] { EXPECT_EQ(dialogs, 1); }); // the palette
+  Driver.QueueKey(kbEsc);
+  Run();
+  DesignerDialogsHook = nullptr;
+  DesignerHelpCtxHook = nullptr;
+  EXPECT_EQ(helpCtx, 4002);
+  EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(DesignRun, ThreeDDialogDrawsItsViews) {
+  Dialog->Is3D = true;
+  auto *button = new TButtonView(TRect(2, 2, 12, 4), "O~K~", cmOK, bfDefault, Object->ObjectID, false);
+  auto *text = new TStaticTextView(TRect(2, 6, 14, 7), "Framed text");
+  Dialog->InsertView(button);
+  Dialog->InsertView(text);
+  Dialog->Apply3D();
+  Driver.QueueCall([this] {
+    EXPECT_NE(Row(At(0, 3).Y).find("OK"), std::string::npos) << Row(At(0, 3).Y); // the middle of three rows
+    EXPECT_NE(Row(At(0, 6).Y).find("Framed text"), std::string::npos);
+  });
+  Run();
+  EXPECT_EQ(button->Size.Y, 3);
+  EXPECT_NE(OutlineBehind(text), nullptr);
 }

@@ -115,6 +115,9 @@ TEST(DialogSource, TextPiecesAndControlCharacters) {
       {"\x03x", "''#3'x'"},
       {"end\r", "'end'#13''"},
       {"tab\there", "'tab'#9'here'"},
+      // Many line breaks: pieces end early so that no line grows past what
+      // the reader keeps.
+      {std::string(70, '\r') + "end", nullptr},
   };
   for (const Case &c : cases) {
     NewDemoDesign();
@@ -122,8 +125,12 @@ TEST(DialogSource, TextPiecesAndControlCharacters) {
     o->Dialog->InsertView(new TStaticTextView(TRect(1, 1, 11, 2), c.Text));
     TCodeWriter w;
     o->WriteStage(w, ImplementationCode);
-    std::string expected = "  Insert(New(PStaticText, Init(R, " + std::string(c.Written) + ")));\r\n";
-    EXPECT_NE(w.Text().find(expected), std::string::npos) << w.Text();
+    if (c.Written) {
+      std::string expected = "  Insert(New(PStaticText, Init(R, " + std::string(c.Written) + ")));\r\n";
+      EXPECT_NE(w.Text().find(expected), std::string::npos) << w.Text();
+    }
+    for (size_t at = 0, end; (end = w.Text().find("\r\n", at)) != std::string::npos; at = end + 2)
+      EXPECT_LE(end - at, 255u);
     // Read back into a new design.
     ScanText(w.Text());
     NextToken();
@@ -309,5 +316,47 @@ TEST(DialogSource, CloneKeepsEverythingButTheName) {
   auto views = copy->Dialog->DesignViews();
   ASSERT_EQ(views.size(), 7u);
   EXPECT_EQ(static_cast<TLabelView *>(views[2])->Link, views[1]->View());
+  EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST(DialogSource, RenumberingReachesTheDialogAndItsViews) {
+  ReportRecorder reports;
+  FieldKind field;
+  NewDemoDesign();
+  TDialogObject *o = BuildSampleDialog();
+  Word cmShow = UserCommands.GetValue("cmShowPop");
+  Word hcShow = HelpCtxs->FindhcConstant("hcShow");
+  o->Dialog->HelpCtx = hcShow;
+  ObjCollection->ReplaceCommand(cmShow, 2100);
+  ObjCollection->ReplaceHelpCtx(hcShow, 2200);
+  auto views = o->Dialog->DesignViews();
+  auto *show = static_cast<TButtonView *>(views[4]->View());
+  EXPECT_EQ(show->Command, 2100);
+  EXPECT_EQ(show->HelpCtx, 2200);
+  EXPECT_EQ(o->Dialog->HelpCtx, 2200);
+  // Other buttons keep theirs.
+  EXPECT_EQ(static_cast<TButtonView *>(views[3]->View())->Command, cmOK);
+}
+
+TEST(DialogSource, TextsThatMentionOptionsAreNoOptionsLines) {
+  ReportRecorder reports;
+  NewDemoDesign();
+  TDialogObject *o = NewDialogObject();
+  o->Dialog->Name = "Opt";
+  o->Dialog->Title = "Options := Options or (";
+  o->Dialog->InsertView(new TStaticTextView(TRect(1, 1, 20, 2), "Set options here"));
+  o->Dialog->InsertView(new TButtonView(TRect(1, 3, 11, 5), "O~K~", cmOK, bfDefault, o->ObjectID, false));
+  TCodeWriter w;
+  WriteSingleDialogFile(w, *o);
+  TempDir dir;
+  WriteWholeFile(dir.File("OPT.PAS"), w.Text());
+  NewDemoDesign();
+  ASSERT_EQ(ReadSingleDialogFile(dir.File("OPT.PAS")), 1000);
+  auto *back = dynamic_cast<TDialogObject *>(ObjCollection->FindObject(1000));
+  ASSERT_NE(back, nullptr);
+  TCodeWriter again;
+  WriteSingleDialogFile(again, *back);
+  EXPECT_EQ(again.Text(), w.Text());
+  EXPECT_EQ(back->Dialog->DesignViews().size(), 2u);
   EXPECT_TRUE(reports.Reports().empty());
 }

@@ -240,9 +240,12 @@ TEST_F(KitTest, RealAndDateLines) {
     TbxDateRec got{};
     EXPECT_EQ(e.GetDate(got), c.valid) << c.pic << " " << c.typed;
     if (c.valid) {
-      EXPECT_EQ(got.Day, c.date.Day) << c.typed;
-      EXPECT_EQ(got.Month, c.date.Month) << c.typed;
-      EXPECT_EQ(got.Year, c.date.Year) << c.typed;
+      // Packed fields are copied before comparing (no misaligned references).
+      int day = got.Day, month = got.Month, year = got.Year;
+      int wantDay = c.date.Day, wantMonth = c.date.Month, wantYear = c.date.Year;
+      EXPECT_EQ(day, wantDay) << c.typed;
+      EXPECT_EQ(month, wantMonth) << c.typed;
+      EXPECT_EQ(year, wantYear) << c.typed;
       bxDateEdit again(TRect(0, 0, 14, 1), c.pic);
       again.SetDate(got);
       EXPECT_EQ(again.Data, e.Data) << c.typed;
