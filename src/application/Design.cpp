@@ -1,5 +1,7 @@
 #include "application/Design.h"
 
+#include "application/Prototype.h"
+
 #include "application/DesignedApp.h"
 #include "application/Project.h"
 #include "application/StringResFiles.h"
@@ -8,6 +10,7 @@
 #include "design/ObjCollection.h"
 #include "design/ToolObjects.h"
 #include "dialogs/DialogObject.h"
+#include "dialogs/PropertyDialogs.h"
 #include "help/HelpContexts.h"
 #include "menus/MenuObjects.h"
 
@@ -35,6 +38,10 @@ void RegisterDesignKinds() {
 
 void InstallDesignHooks() {
   RegisterDesignKinds();
+  // The dialog designer counts its open dialogs with the prototype's and
+  // sets the prototype's help context while a dialog is laid out.
+  DesignerDialogsHook = &DesignerDialogs;
+  DesignerHelpCtxHook = &DesignerHelpCtx;
   DesignHooks.StartNewDesign = StartNewDesign;
   DesignHooks.SwitchEditorOption = SwitchEditorOption;
   DesignHooks.SwitchTVToysOption = SwitchTVToysOption;
