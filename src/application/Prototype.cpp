@@ -1,6 +1,7 @@
 #include "application/Prototype.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
@@ -8,6 +9,7 @@
 #include "design/ObjectDialogs.h"
 #include "help/HelpContexts.h"
 #include "help/HelpTextDialogs.h"
+#include "menus/MenuEditor.h"
 #include "menus/MenuObjects.h"
 #include "source/SourceReader.h"
 #include "support/BaseApp.h"
@@ -67,6 +69,10 @@ std::string TPrototypeStatusLine::Hint(Word helpCtx) {
 }
 
 TPrototypeApp::TPrototypeApp() {
+  // The menu and status line editors reach the prototype's state here.
+  MenuEditHooks.DesignerDialogs = [](int delta) { DesignerDialogs += delta; };
+  MenuEditHooks.SetDesignerHelpCtx = [](Word helpCtx) { return std::exchange(DesignerHelpCtx, helpCtx); };
+  DesignStatusDefsProc = [] { return DesignedApp ? DesignedApp->StatusDefs : nullptr; };
   InitViews();
   OwnDesktop = Desktop;
   OwnMenuBar = MenuBar;
@@ -79,8 +85,7 @@ TPrototypeApp::~TPrototypeApp() = default;
 void TPrototypeApp::InitMenuBar() {
   TRect r = GetExtent();
   r.B.Y = Integer(r.A.Y + 1);
-  MenuBar = new TMenuBar(r, nullptr);
-  MenuBar->OwnsMenu = false;
+  MenuBar = new TDesignMenuBar(r, nullptr);
 }
 
 void TPrototypeApp::InitStatusLine() {
