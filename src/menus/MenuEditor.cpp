@@ -64,19 +64,26 @@ public:
   explicit TEditingScope(TMenuObject *object) : SavedObject(EditedObject) {
     if (object) EditedObject = object;
     ++MenuEditingMode;
-    TView::EnableCommands({cmEditItem, cmDeleteItem, cmInsertItem, cmLinkItem, cmDeleteObject});
+    for (Word c : EditingCommands)
+      if (!TView::CommandEnabled(c)) Disabled += c;
+    TView::EnableCommands(Disabled);
     if (MenuEditHooks.SetDesignerHelpCtx) SavedHelpCtx = MenuEditHooks.SetDesignerHelpCtx(hcMenuEditing);
   }
   ~TEditingScope() {
     if (MenuEditHooks.SetDesignerHelpCtx) MenuEditHooks.SetDesignerHelpCtx(SavedHelpCtx);
     --MenuEditingMode;
+    // Only the editing commands that were off go off again.
+    TView::DisableCommands(Disabled);
     EditedObject = SavedObject;
   }
   TEditingScope(const TEditingScope &) = delete;
   TEditingScope &operator=(const TEditingScope &) = delete;
 
 private:
+  static constexpr Word EditingCommands[] = {cmEditItem, cmDeleteItem, cmInsertItem, cmLinkItem,
+                                             cmDeleteObject};
   TMenuObject *SavedObject;
+  TCommandSet Disabled;
   Word SavedHelpCtx = 0;
 };
 
@@ -375,6 +382,11 @@ TDesignMenuBar::TDesignMenuBar(const TRect &bounds, TMenu *menu) : TMenuBar(boun
 }
 
 void TDesignMenuBar::HandleEvent(TEvent &event) {
+  // Only the events that may open the bar enter editing mode.
+  if (!(event.What & (evMouseDown | evKeyDown)) && !(event.What == evCommand && event.Command == cmMenu)) {
+    TMenuBar::HandleEvent(event);
+    return;
+  }
   TEditingScope scope(nullptr);
   TMenuBar::HandleEvent(event);
 }
