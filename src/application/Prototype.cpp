@@ -11,6 +11,7 @@
 #include "help/HelpTextDialogs.h"
 #include "menus/MenuEditor.h"
 #include "menus/MenuObjects.h"
+#include "menus/StatusLineEditor.h"
 #include "source/SourceReader.h"
 #include "support/BaseApp.h"
 #include "support/FileUtil.h"
@@ -20,6 +21,7 @@
 #include "tv/Palettes.h"
 
 int DesignerDialogs = 0;
+bool DesignerMessage = false;
 Word DesignerHelpCtx = hcEditMode;
 TPrototypeHooks PrototypeHooks;
 
@@ -66,6 +68,16 @@ std::string TPrototypeStatusLine::Hint(Word helpCtx) {
   if (helpCtx == hcSelectObject) return "Select an object by pressing the mouse button or by pressing Enter";
   if (DesignerDialogs > 0) return PrototypeHooks.DesignerHint ? PrototypeHooks.DesignerHint(helpCtx) : "";
   return HelpCtxs ? HelpCtxs->GetHelpText(helpCtx) : std::string();
+}
+
+void TPrototypeStatusLine::HandleEvent(TEvent &event) {
+  if ((event.What == evMouseDown && (event.Buttons & mbRightButton) && MouseInView(event.Where)) ||
+      (event.What == evCommand && event.Command == cmStatusLineEditor && DesignerMessage)) {
+    ClearEvent(event);
+    RunStatusLineEditor(*this);
+    return;
+  }
+  TStatusLine::HandleEvent(event);
 }
 
 TPrototypeApp::TPrototypeApp() {
@@ -215,7 +227,9 @@ void TPrototypeApp::LocalMenu(TPoint at) {
   DropPendingCommand(*this, command);
   switch (command) {
   case cmLocalStatusLine:
+    DesignerMessage = true;
     if (StatusLine) Message(StatusLine, evCommand, cmStatusLineEditor, nullptr);
+    DesignerMessage = false;
     break;
   case cmLocalObjects:
     RunObjectsDialog();
