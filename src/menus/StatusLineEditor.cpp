@@ -289,6 +289,8 @@ public:
     TStatusDef *d = *link;
     *link = d->Next;
     d->Next = nullptr;
+    // Neither the keys list nor the status line may keep showing it.
+    Dialog.ShowLive(nullptr);
     delete d;
     Dialog.Changed();
     FocusItem(Focused);
