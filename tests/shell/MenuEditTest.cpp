@@ -268,8 +268,16 @@ TEST_F(MenuEditTest, PopupAsksForANameFirstAndGrowsAsItemsAreAdded) {
   FillItemDialog({"~A~nt", "cmAnt"});
   Driver.QueueKey(kbIns);
   FillItemDialog({"~B~ee", "cmBee", "kbF4", "F4"});
+  // Ctrl+F5 moves it with the keys, the drag hint on the status line.
+  Driver.QueueKey(kbCtrlF5);
+  Driver.QueueCall([] { EXPECT_NE(ScreenRowText(24).find("Move"), std::string::npos) << ScreenRowText(24); });
+  Driver.QueueKey(kbUp);
+  Driver.QueueKey(kbRight);
+  Driver.QueueKey(kbEnter);
   Driver.QueueKey(kbEsc);
   RunEdit();
+  EXPECT_EQ(popup->Bounds.AX, 1);
+  EXPECT_EQ(popup->Bounds.AY, 17); // moved up to row 23 - 4 - 1 on opening, then one row
   EXPECT_EQ(popup->Name, "Pick");
   EXPECT_EQ(Names(popup->Menu), "Bee,Ant,|");
   // Moved up so that it fits above the status line; 3 items + frame.
