@@ -285,4 +285,62 @@ TEST_F(MenuEditTest, PopupAsksForANameFirstAndGrowsAsItemsAreAdded) {
   EXPECT_EQ(popup->Bounds.BX - popup->Bounds.AX, 11); // "Bee" + "F4" + 6
 }
 
+TEST_F(MenuEditTest, LinkAnItemToANewPopupThatItsCommandThenOpens) {
+  Driver.QueueKey(kbF10);
+  Driver.QueueKey(kbRight);
+  Driver.QueueKey(kbIns);
+  FillItemDialog({"~P~ick", "cmPick"});
+  Driver.QueueKey(kbCtrlF9);
+  ExpectShown("Predefined");
+  Driver.QueueText("d");
+  Driver.QueueText("p");
+  // The new popup asks for its name and runs; its local menu renames it.
+  ExpectShown("Popup Name");
+  Driver.QueueText("First");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbIns);
+  FillItemDialog({"~A~nt", "cmAnt"});
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueCall([] { EXPECT_TRUE(TView::CommandEnabled(cmMenuName)); });
+  Driver.QueueText("n");
+  ExpectShown("Menu Name");
+  for (int i = 0; i < 5; ++i)
+    Driver.QueueKey(kbBack);
+  Driver.QueueText("Chosen2"); // no digits in this box
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);   // leaves the popup, back in the bar
+  Driver.QueueKey(kbEnter); // chooses Pick: its link opens the popup
+  Driver.QueueCall([this] { EXPECT_TRUE(OnScreen("Ant")); });
+  Driver.QueueKey(kbEsc);
+  RunEdit();
+  Word target = 0;
+  ASSERT_TRUE(ObjCollection->FindLink(MainMenuBarID, UserCommands.GetValue("cmPick"), target));
+  auto *popup = dynamic_cast<TPopupObject *>(ObjCollection->FindObject(target));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Name, "Chosen");
+  EXPECT_EQ(Names(popup->Menu), "Ant,|");
+}
+
+TEST_F(MenuEditTest, AnotherMenuBarShowsInPlaceOfTheMainOne) {
+  Word id = ObjCollection->Create(tvMenuBar);
+  auto *bar = dynamic_cast<TMenuBarObject *>(ObjCollection->FindObject(id));
+  ASSERT_NE(bar, nullptr);
+  Driver.QueueCall([id] { ObjCollection->Edit(id); });
+  ExpectShown("MenuBar Name");
+  Driver.QueueText("Second");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueCall([] { EXPECT_EQ(ScreenRowText(0).find('\xF0'), std::string::npos) << ScreenRowText(0); });
+  Driver.QueueKey(kbIns);
+  FillItemDialog({"~Z~ed"});
+  Driver.QueueKey(kbEsc);
+  Driver.QueueCall([] {
+    EXPECT_NE(ScreenRowText(0).find('\xF0'), std::string::npos) << ScreenRowText(0);
+    EXPECT_EQ(ScreenRowText(0).find("Zed"), std::string::npos) << ScreenRowText(0);
+  });
+  RunEdit();
+  EXPECT_EQ(bar->Name, "Second");
+  EXPECT_EQ(Names(bar->Menu), "Zed,|");
+  EXPECT_EQ(Names(&MainMenu()), "\xF0,|");
+}
+
 } // namespace
