@@ -27,6 +27,10 @@
 int MenuEditingMode = 0;
 TMenuEditHooks MenuEditHooks;
 
+void NotifyTutorial(const char *step) {
+  if (MenuEditHooks.TutorialNotify) MenuEditHooks.TutorialNotify(step);
+}
+
 namespace {
 const std::string NameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 const std::string MenuNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_";
@@ -222,7 +226,10 @@ bool EditCommand(TMenuView &view, Word command) {
   switch (command) {
   case cmInsertItem: {
     TMenuItemFields f;
-    if (RunMenuItemDialog("Insert MenuItem", f, false)) {
+    NotifyTutorial("");
+    bool ok = RunMenuItemDialog("Insert MenuItem", f, false);
+    NotifyTutorial("");
+    if (ok) {
       view.Current = InsertMenuItem(*view.Menu, item, f);
       FitBox(view);
       MarkModified();
@@ -235,7 +242,10 @@ bool EditCommand(TMenuView &view, Word command) {
       break;
     }
     TMenuItemFields old = FieldsOfMenuItem(*item), f = old;
-    if (RunMenuItemDialog("Edit MenuItem", f, IsDesignSubMenu(item))) {
+    NotifyTutorial("");
+    bool ok = RunMenuItemDialog("Edit MenuItem", f, IsDesignSubMenu(item));
+    NotifyTutorial("");
+    if (ok) {
       ApplyMenuItemFields(*item, old, f);
       FitBox(view);
       MarkModified();
@@ -258,7 +268,9 @@ bool EditCommand(TMenuView &view, Word command) {
       ShowError("This item cannot be linked.", 0);
     } else if (object && ObjCollection && Desktop) {
       TPoint at = Desktop->MakeLocal(BesideItem(view, item));
+      NotifyTutorial("");
       ObjCollection->LinkObject(at.X, at.Y, object->ObjectID, item->Command);
+      NotifyTutorial("");
       MarkModified();
     }
     break;
@@ -388,6 +400,9 @@ void TDesignMenuBar::HandleEvent(TEvent &event) {
     return;
   }
   TEditingScope scope(nullptr);
+  if (event.What == evCommand || event.KeyCode == kbF10 ||
+      (event.What == evMouseDown && MouseInView(event.Where)))
+    NotifyTutorial("Select MenuBar");
   TMenuBar::HandleEvent(event);
 }
 

@@ -29,7 +29,12 @@ struct TMenuEditHooks {
   void (*DesignerDialogs)(int delta) = nullptr;
   // Sets the designer's help context; the previous one.
   Word (*SetDesignerHelpCtx)(Word helpCtx) = nullptr;
+  // Tells the tutorial what the user just did ("Select MenuBar", "Edit
+  // StatusLine", or "" around the item, link and status key dialogs).
+  void (*TutorialNotify)(const char *step) = nullptr;
 };
+// Calls the tutorial's notification when one is installed.
+void NotifyTutorial(const char *step);
 extern TMenuEditHooks MenuEditHooks;
 
 // The menu bar of the prototype: the design's main menu bar, or another

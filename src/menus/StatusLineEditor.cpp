@@ -336,7 +336,10 @@ public:
   void NewItem() override {
     if (!Def) return;
     TStatusKeyFields f;
-    if (!RunStatusItemDialog(f)) return;
+    NotifyTutorial("");
+    bool ok = RunStatusItemDialog(f);
+    NotifyTutorial("");
+    if (!ok) return;
     TStatusItem **link = LinkAt(Focused);
     *link = NewStatusKey(f.Text, KeyCodeOf(f.KeyCode), UserCommands.DefineCommand(f.Command), *link);
     Dialog.Changed();
@@ -404,6 +407,7 @@ bool StatusLineEditorOpen() { return EditorOpen; }
 void RunStatusLineEditor(TStatusLine &statusLine) {
   if (EditorOpen || !Desktop || !Application) return;
   EditorOpen = true;
+  NotifyTutorial("Edit StatusLine");
   TDesignerDialogScope dialogs;
   TCommandSet saved;
   TView::GetCommands(saved);
