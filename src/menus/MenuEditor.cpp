@@ -400,7 +400,7 @@ void TDesignMenuBar::HandleEvent(TEvent &event) {
     return;
   }
   TEditingScope scope(nullptr);
-  if (event.What == evCommand || event.KeyCode == kbF10 ||
+  if (event.What == evCommand || (event.What == evKeyDown && event.KeyCode == kbF10) ||
       (event.What == evMouseDown && MouseInView(event.Where)))
     NotifyTutorial("Select MenuBar");
   TMenuBar::HandleEvent(event);
