@@ -143,6 +143,11 @@ TEST_F(MenuEditTest, BuildAMenuWithTheKeysAndSaveIt) {
   Driver.QueueKey(kbRight); // the end mark
   Driver.QueueKey(kbIns);
   ExpectShown("Insert MenuItem");
+  Driver.QueueCall([] {
+    EXPECT_EQ(DesignerHelpCtx, hcMenuEditing);
+    EXPECT_EQ(DesignerDialogs, 1);
+    EXPECT_FALSE(TView::CommandEnabled(cmInsertItem)); // Ins belongs to the input lines
+  });
   FillItemDialog({"~F~ile"});
   Driver.QueueKey(kbEnter); // opens the new, empty submenu
   Driver.QueueKey(kbIns);
@@ -177,7 +182,11 @@ TEST_F(MenuEditTest, BuildAMenuWithTheKeysAndSaveIt) {
   });
   Driver.QueueKey(kbEsc);
   Driver.QueueKey(kbEsc);
-  Driver.QueueCall([] { EXPECT_TRUE(DesignModified()); });
+  Driver.QueueCall([] {
+    EXPECT_TRUE(DesignModified());
+    EXPECT_EQ(DesignerHelpCtx, hcEditMode);
+    EXPECT_EQ(DesignerDialogs, 0);
+  });
   RunEdit();
 
   EXPECT_EQ(Names(&MainMenu()), "\xF0,File,|");

@@ -134,4 +134,23 @@ TEST_F(StatusLineEditTest, RightClickOpensAndDeletesAskFirst) {
   EXPECT_EQ(Defs(), "0-1899:~F10~ Menu;~Alt+X~ Exit;|65280-65535:~F1~ Help;;;");
 }
 
+TEST_F(StatusLineEditTest, MinAndMaxOutsideTheWordRangeAreRefused) {
+  OpenFromLocalMenu();
+  Driver.QueueKey(kbIns);
+  ExpectShown("StatusDef");
+  Driver.QueueKey(kbBack);
+  Driver.QueueText("70000");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueCall([] {
+    // The validator's box is in front; the definition dialog waits.
+    ASSERT_NE(TView::TheTopView, nullptr);
+  });
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc);
+  RunEdit();
+  EXPECT_EQ(Defs(),
+            "0-1899:~F1~ Help;~F10~ Menu;~Alt+X~ Exit;|1900-2999:~F1~ Help;;;|65280-65535:~F1~ Help;;;");
+}
+
 } // namespace
