@@ -153,4 +153,31 @@ TEST_F(StatusLineEditTest, MinAndMaxOutsideTheWordRangeAreRefused) {
             "0-1899:~F1~ Help;~F10~ Menu;~Alt+X~ Exit;|1900-2999:~F1~ Help;;;|65280-65535:~F1~ Help;;;");
 }
 
+TEST_F(StatusLineEditTest, EditAndLinkAKey) {
+  OpenFromLocalMenu();
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbCtrlF8);
+  ExpectShown("StatusItem");
+  Driver.QueueCall([this] {
+    EXPECT_TRUE(OnScreen("~F1~ Help"));
+    EXPECT_TRUE(OnScreen("cmHelp"));
+  });
+  Driver.QueueKey(kbEnd);
+  Driver.QueueText("!");
+  Driver.QueueKey(kbEnter);
+  // Ctrl+F9 links the key's command: the object-type menu, then a popup.
+  Driver.QueueKey(kbCtrlF9);
+  ExpectShown("Predefined");
+  Driver.QueueText("d");
+  Driver.QueueText("p");
+  Driver.QueueText("Helper");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc); // the editor
+  RunEdit();
+  EXPECT_EQ(Defs().substr(0, 45), "0-1899:~F1~ Help!;~F10~ Menu;~Alt+X~ Exit;|19");
+  Word target = 0;
+  EXPECT_TRUE(ObjCollection->FindLink(1, cmHelp, target));
+}
+
 } // namespace
