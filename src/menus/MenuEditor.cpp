@@ -48,19 +48,6 @@ void MarkModified() {
   if (DesignHooks.SetModified) DesignHooks.SetModified(true);
 }
 
-// A designer dialog or local menu is open over the prototype.
-class TDesignerDialogScope {
-public:
-  TDesignerDialogScope() {
-    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(+1);
-  }
-  ~TDesignerDialogScope() {
-    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(-1);
-  }
-  TDesignerDialogScope(const TDesignerDialogScope &) = delete;
-  TDesignerDialogScope &operator=(const TDesignerDialogScope &) = delete;
-};
-
 // A menu runs for editing: the mode counter, the editing commands and the
 // designer's help context.
 class TEditingScope {

@@ -33,9 +33,24 @@ struct TMenuEditHooks {
   // StatusLine", or "" around the item, link and status key dialogs).
   void (*TutorialNotify)(const char *step) = nullptr;
 };
+extern TMenuEditHooks MenuEditHooks;
+
 // Calls the tutorial's notification when one is installed.
 void NotifyTutorial(const char *step);
-extern TMenuEditHooks MenuEditHooks;
+
+// One of the designer's own dialogs or local menus is open over the
+// prototype while this lives.
+class TDesignerDialogScope {
+public:
+  TDesignerDialogScope() {
+    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(+1);
+  }
+  ~TDesignerDialogScope() {
+    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(-1);
+  }
+  TDesignerDialogScope(const TDesignerDialogScope &) = delete;
+  TDesignerDialogScope &operator=(const TDesignerDialogScope &) = delete;
+};
 
 // The menu bar of the prototype: the design's main menu bar, or another
 // menu bar of the design while that one is edited. It does not own its

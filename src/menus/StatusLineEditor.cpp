@@ -40,18 +40,6 @@ void MarkModified() {
   if (DesignHooks.SetModified) DesignHooks.SetModified(true);
 }
 
-class TDesignerDialogScope {
-public:
-  TDesignerDialogScope() {
-    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(+1);
-  }
-  ~TDesignerDialogScope() {
-    if (MenuEditHooks.DesignerDialogs) MenuEditHooks.DesignerDialogs(-1);
-  }
-  TDesignerDialogScope(const TDesignerDialogScope &) = delete;
-  TDesignerDialogScope &operator=(const TDesignerDialogScope &) = delete;
-};
-
 // --- the two small dialogs -------------------------------------------------
 
 bool RunStatusDefDialog(Word &min, Word &max) {
