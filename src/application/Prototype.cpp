@@ -1,6 +1,7 @@
 #include "application/Prototype.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "application/DesignedApp.h"
 #include "application/Project.h"
@@ -9,7 +10,9 @@
 #include "design/UnitsDialog.h"
 #include "help/HelpContexts.h"
 #include "help/HelpTextDialogs.h"
+#include "menus/MenuEditor.h"
 #include "menus/MenuObjects.h"
+#include "menus/StatusLineEditor.h"
 #include "source/SourceReader.h"
 #include "support/BaseApp.h"
 #include "support/FileUtil.h"
@@ -19,6 +22,7 @@
 #include "tv/Palettes.h"
 
 int DesignerDialogs = 0;
+bool DesignerMessage = false;
 Word DesignerHelpCtx = hcEditMode;
 TPrototypeHooks PrototypeHooks;
 
@@ -67,7 +71,21 @@ std::string TPrototypeStatusLine::Hint(Word helpCtx) {
   return HelpCtxs ? HelpCtxs->GetHelpText(helpCtx) : std::string();
 }
 
+void TPrototypeStatusLine::HandleEvent(TEvent &event) {
+  if ((event.What == evMouseDown && (event.Buttons & mbRightButton) && MouseInView(event.Where)) ||
+      (event.What == evCommand && event.Command == cmStatusLineEditor && DesignerMessage)) {
+    ClearEvent(event);
+    RunStatusLineEditor(*this);
+    return;
+  }
+  TStatusLine::HandleEvent(event);
+}
+
 TPrototypeApp::TPrototypeApp() {
+  // The menu and status line editors reach the prototype's state here.
+  MenuEditHooks.DesignerDialogs = [](int delta) { DesignerDialogs += delta; };
+  MenuEditHooks.SetDesignerHelpCtx = [](Word helpCtx) { return std::exchange(DesignerHelpCtx, helpCtx); };
+  DesignStatusDefsProc = [] { return DesignedApp ? DesignedApp->StatusDefs : nullptr; };
   InitViews();
   OwnDesktop = Desktop;
   OwnMenuBar = MenuBar;
@@ -80,8 +98,7 @@ TPrototypeApp::~TPrototypeApp() = default;
 void TPrototypeApp::InitMenuBar() {
   TRect r = GetExtent();
   r.B.Y = Integer(r.A.Y + 1);
-  MenuBar = new TMenuBar(r, nullptr);
-  MenuBar->OwnsMenu = false;
+  MenuBar = new TDesignMenuBar(r, nullptr);
 }
 
 void TPrototypeApp::InitStatusLine() {
@@ -228,7 +245,9 @@ void TPrototypeApp::LocalMenu(TPoint at) {
   DropPendingCommand(*this, command);
   switch (command) {
   case cmLocalStatusLine:
+    DesignerMessage = true;
     if (StatusLine) Message(StatusLine, evCommand, cmStatusLineEditor, nullptr);
+    DesignerMessage = false;
     break;
   case cmLocalObjects:
     RunObjectsDialog();

@@ -18,6 +18,9 @@ class THeapView;
 // Raised while one of the designer's own dialogs or local menus is open
 // over the prototype: F1 and the status line hints are then the designer's.
 extern int DesignerDialogs;
+// Set only while the designer sends one of its own commands (240) to the
+// status line.
+extern bool DesignerMessage;
 // The designer's help context for Ctrl+F1 (the edit mode's by default).
 extern Word DesignerHelpCtx;
 
@@ -50,6 +53,9 @@ public:
   explicit TPrototypeStatusLine(const TRect &bounds);
   ~TPrototypeStatusLine() override;
   std::string Hint(Word helpCtx) override;
+  // A right click, or command 240 sent by the designer, opens the status
+  // line editor.
+  void HandleEvent(TEvent &event) override;
 };
 
 class TPrototypeApp : public TApplication {

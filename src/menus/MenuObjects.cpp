@@ -3,6 +3,7 @@
 #include "application/Project.h"
 #include "design/ObjCollection.h"
 #include "design/ObjectHooks.h"
+#include "menus/MenuObjectEdit.h"
 #include "menus/MenuTree.h"
 #include "source/CodeWriter.h"
 #include "source/FragmentWriters.h"
@@ -84,6 +85,8 @@ static void WriteInheritedInit(TCodeWriter &out, const TMenu *menu) {
 // --- menu bars -----------------------------------------------------------------
 
 bool TMenuBarObject::IsMain() const { return ObjectID == MainMenuBarID; }
+
+void TMenuBarObject::Edit() { EditMenuBarObject(*this, IsMain()); }
 
 Word TMenuBarObject::Clone() {
   auto *copy = static_cast<TMenuBarObject *>(CloneInto());
@@ -189,6 +192,8 @@ TPopupObject::TPopupObject() {
   Bounds.BY = DesktopExtent.BY;
   Bounds.AY = Integer(DesktopExtent.BY - 4);
 }
+
+void TPopupObject::Edit() { EditPopupObject(*this, Bounds); }
 
 Word TPopupObject::Clone() {
   auto *copy = static_cast<TPopupObject *>(CloneInto());

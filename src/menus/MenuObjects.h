@@ -48,6 +48,8 @@ public:
 
   bool IsMain() const;
   Word Clone() override;
+  // Runs the menu bar for editing in the prototype.
+  void Edit() override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
 };
@@ -58,6 +60,8 @@ public:
   TViewBounds Bounds;
 
   Word Clone() override;
+  // Runs the popup for editing in the prototype.
+  void Edit() override;
   void ReadStage(Byte stage) override;
   void WriteStage(TCodeWriter &out, Byte stage) override;
 };

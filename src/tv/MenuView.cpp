@@ -371,6 +371,12 @@ TMenuView::TMenuResult TMenuView::Run(bool openFirst) {
         }
       }
     } else if (e.What == evCommand) {
+      if (e.Command != cmMenu && MenuCommand(e.Command)) {
+        if (!Selectable(Current)) FirstSelectable();
+        DrawView();
+        NotifyHelpChange();
+        continue;
+      }
       // F10 (cmMenu from the status line) leaves the menus; any other
       // command (a status key, a resize) is for the program: the menus give
       // way to it.

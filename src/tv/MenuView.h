@@ -29,6 +29,10 @@ public:
   Word GetHelpCtx() override;
   const TPalette *GetPalette() const override;
   void HandleEvent(TEvent &event) override;
+  // A command that reaches the menu while it runs (a status key): true when
+  // the view acted on it and goes on running, false to close the menus and
+  // let the program have it.
+  virtual bool MenuCommand(Word command) { return false; }
   // The box that shows a submenu of this view.
   virtual TMenuView *NewSubView(const TRect &bounds, TMenu *menu, TMenuView *parent);
   // Marks the items whose command is disabled, for this list only.
@@ -50,7 +54,7 @@ protected:
   // drops at once (Alt+letter on the bar).
   TMenuResult Run(bool openFirst);
   TMenuResult OpenSubMenu();
-  bool Selectable(const TMenuItem *item) const;
+  virtual bool Selectable(const TMenuItem *item) const;
   bool Choosable(const TMenuItem *item) const;
   void MoveCurrent(bool forwards);
   void FirstSelectable(bool last = false);

@@ -160,6 +160,10 @@ TEST_F(PrototypeTest, ObjectsDialogNewDelAndTheFirstLine) {
   ExpectShown("Predefined");
   Driver.QueueText("d");
   Driver.QueueText("p");
+  // The new popup asks for its name and runs for editing.
+  Driver.QueueText("Pick");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);
   Driver.QueueCall([] {
     EXPECT_EQ(ObjCollection->Count(), 2);
     EXPECT_TRUE(TView::CommandEnabled(244));
