@@ -60,7 +60,8 @@ TConfigRec ConfigFromProject() {
 
 void ApplyConfig(const TConfigRec &rec) {
   Project.AppName = Field(rec.Name, rec.NameLen, 30);
-  Byte language = Byte(std::min<Word>(rec.Language, 2));
+  const Word chosen = rec.Language; // a copy: the record is packed
+  Byte language = Byte(std::min<Word>(chosen, 2));
   bool languageChanged = language != Project.Language;
   Project.Language = language;
   if (HelpCtxs && (languageChanged || HelpCtxs->Language() != language)) {
