@@ -5,6 +5,8 @@
 #include "dialogs/ButtonView.h"
 #include "dialogs/CodeFragments.h"
 #include "dialogs/DesignDialog.h"
+#include "dialogs/HistoryView.h"
+#include "dialogs/InputLineView.h"
 #include "dialogs/LabelView.h"
 #include "dialogs/StaticTextView.h"
 #include "source/CodeWriter.h"
@@ -296,6 +298,18 @@ std::string TDialogObject::Dump() const {
 
 // --- registration ---------------------------------------------------------------
 
+// Input lines, edit lines, clusters, list viewer, memo and history. A kind
+// registered already (a test's stand-in) is kept.
+static void RegisterFieldKinds() {
+  const TViewKindHooks kinds[] = {
+      {vkInputLine, TInputLineView::FromSource, TInputLineView::FromPalette},
+      {vkXInputLine, TInputLineView::FromXSource, TInputLineView::FromPalette},
+      {vkHistory, THistoryView::FromSource, nullptr},
+  };
+  for (const TViewKindHooks &k : kinds)
+    if (!FindViewKind(k.Kind)) RegisterViewKind(k);
+}
+
 void RegisterDialogKinds() {
   if (!ObjectHooks.Lookup(tvDialog))
     ObjectHooks.Insert(
@@ -306,4 +320,5 @@ void RegisterDialogKinds() {
   RegisterViewKind({vkButton, TButtonView::FromSource, TButtonView::FromPalette});
   RegisterViewKind({vkStaticText, TStaticTextView::FromSource, TStaticTextView::FromPalette});
   RegisterViewKind({vkLabel, TLabelView::FromSource, TLabelView::FromPalette});
+  RegisterFieldKinds();
 }

@@ -1,0 +1,78 @@
+#include "dialogs/InputLineView.h"
+
+#include <algorithm>
+
+#include "dialogs/DesignDialog.h"
+#include "dialogs/HistoryView.h"
+#include "source/Stages.h"
+#include "support/StrUtil.h"
+
+TInputLineView::TInputLineView(const TRect &bounds, Integer maxLen, Byte kind)
+    : TInputLine(bounds, maxLen), TDesignView(kind) {
+  Family.Code.Pointer = StandardPointer();
+  Family.Code.DragMode = DragMode;
+  Family.Code.EventMask = EventMask;
+  Family.Code.GrowMode = GrowMode;
+  Family.Code.Options = Options;
+}
+
+void TInputLineView::HandleEvent(TEvent &event) {
+  if (event.What == evMouseDown && (event.Buttons & mbRightButton)) return;
+  TInputLine::HandleEvent(event);
+}
+
+bool TInputLineView::EditView(TDesignDialog &) { return true; }
+
+void TInputLineView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
+  Family.Write(out, stage, *this, StandardPointer(), KindWord(), {std::to_string(MaxLen)}, MaxLen);
+}
+
+TView *TInputLineView::CloneView(TDesignDialog &) {
+  auto *copy = new TInputLineView(GetBounds(), MaxLen, Kind);
+  Family.CopyTo(*this, *copy, copy->Family);
+  return copy;
+}
+
+void SwitchFramed(TView &view, TSubviewCode &code, bool on) {
+  if (on) {
+    view.Options |= ofFramed;
+    code.Options |= ofFramed;
+  } else {
+    view.Options &= Word(~ofFramed);
+    code.Options &= Word(~ofFramed);
+  }
+}
+
+void RemoveHistory(TDesignDialog &dialog, TView *line) {
+  if (THistoryView *h = FindHistory(dialog, line)) dialog.DeleteView(h, false);
+}
+
+void TInputLineView::Switch3D(TDesignDialog &, bool on) { SwitchFramed(*this, Family.Code, on); }
+
+void TInputLineView::DragLimits(const TDesignDialog &dialog, TRect &limits, TPoint &minSize) const {
+  TDesignView::DragLimits(dialog, limits, minSize);
+  minSize = TPoint(3, 1);
+}
+
+void TInputLineView::Deleting(TDesignDialog &dialog) { RemoveHistory(dialog, this); }
+
+std::string TInputLineView::DumpData(const TDesignDialog &dialog) const { return Family.Dump(dialog, *this); }
+
+TView *TInputLineView::FromSource(TViewSource &source) { return Read(source, vkInputLine); }
+TView *TInputLineView::FromXSource(TViewSource &source) { return Read(source, vkXInputLine); }
+
+TView *TInputLineView::Read(TViewSource &source, Byte kind) {
+  std::vector<std::string> args = ReadInitArguments();
+  Integer maxLen = args.empty() ? 10 : Integer(StrToInt(args[0]));
+  maxLen = std::clamp<Integer>(maxLen, 1, 255);
+  auto *view = new TInputLineView(source.R, maxLen, kind);
+  view->Family.Read(source, *view, args, 1, "string[" + std::to_string(maxLen) + "]");
+  return view;
+}
+
+TView *TInputLineView::FromPalette(TDesignDialog &, Word command, const TPalettePlace &place) {
+  const Byte kind = command == 2066 ? vkXInputLine : vkInputLine;
+  TRect r = place.AtMouse ? TRect(place.Mouse.X, place.Mouse.Y, place.Mouse.X + 12, place.Mouse.Y + 1)
+                          : TRect(1, 1, 13, 2);
+  return new TInputLineView(r, 10, kind);
+}
