@@ -3,11 +3,13 @@
 #include "design/ObjCollection.h"
 #include "design/ObjectHooks.h"
 #include "dialogs/ButtonView.h"
+#include "dialogs/ClusterViews.h"
 #include "dialogs/CodeFragments.h"
 #include "dialogs/DesignDialog.h"
 #include "dialogs/HistoryView.h"
 #include "dialogs/InputLineView.h"
 #include "dialogs/LabelView.h"
+#include "dialogs/ScrollingViews.h"
 #include "dialogs/StaticTextView.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
@@ -305,6 +307,11 @@ static void RegisterFieldKinds() {
       {vkInputLine, TInputLineView::FromSource, TInputLineView::FromPalette},
       {vkXInputLine, TInputLineView::FromXSource, TInputLineView::FromPalette},
       {vkHistory, THistoryView::FromSource, nullptr},
+      {vkCheckBoxes, TCheckBoxesView::FromSource, TCheckBoxesView::FromPalette},
+      {vkRadioButtons, TRadioButtonsView::FromSource, TRadioButtonsView::FromPalette},
+      {vkSpinButton, TSpinButtonView::FromSource, TSpinButtonView::FromPalette},
+      {vkListViewer, TListViewerView::FromSource, TListViewerView::FromPalette},
+      {vkMemo, TMemoView::FromSource, TMemoView::FromPalette},
   };
   for (const TViewKindHooks &k : kinds)
     if (!FindViewKind(k.Kind)) RegisterViewKind(k);

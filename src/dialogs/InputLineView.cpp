@@ -47,6 +47,21 @@ void RemoveHistory(TDesignDialog &dialog, TView *line) {
   if (THistoryView *h = FindHistory(dialog, line)) dialog.DeleteView(h, false);
 }
 
+void PlaceHistory(TView &line) {
+  auto *dialog = dynamic_cast<TDesignDialog *>(line.Owner);
+  THistoryView *h = dialog ? FindHistory(*dialog, &line) : nullptr;
+  if (!h) return;
+  TRect r = line.GetBounds();
+  TRect place =
+      h->Is3D ? TRect(r.B.X + 1, r.A.Y - 1, r.B.X + 4, r.A.Y + 2) : TRect(r.B.X, r.A.Y, r.B.X + 3, r.A.Y + 1);
+  if (h->GetBounds() != place) h->Locate(place);
+}
+
+void TInputLineView::ChangeBounds(const TRect &bounds) {
+  TInputLine::ChangeBounds(bounds);
+  PlaceHistory(*this);
+}
+
 void TInputLineView::Switch3D(TDesignDialog &, bool on) { SwitchFramed(*this, Family.Code, on); }
 
 void TInputLineView::DragLimits(const TDesignDialog &dialog, TRect &limits, TPoint &minSize) const {

@@ -24,6 +24,8 @@ public:
   void Deleting(TDesignDialog &dialog) override;
   std::string DumpData(const TDesignDialog &dialog) const override;
   void HandleEvent(TEvent &event) override;
+  // The history follows the line when it is dragged.
+  void ChangeBounds(const TRect &bounds) override;
 
   const char *StandardPointer() const { return Kind == vkXInputLine ? "PXInputLine" : "PInputLine"; }
   const char *KindWord() const { return Kind == vkXInputLine ? "XInputLine" : "InputLine"; }
@@ -36,5 +38,7 @@ public:
 
 // Shared by the family: framed in a 3D dialog (the flag the code writes).
 void SwitchFramed(TView &view, TSubviewCode &code, bool on);
+// Puts the history of a line at the line's right edge.
+void PlaceHistory(TView &line);
 // Takes the history of an input line out of its dialog and disposes it.
 void RemoveHistory(TDesignDialog &dialog, TView *line);

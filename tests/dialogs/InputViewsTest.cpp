@@ -35,6 +35,7 @@ TFilterValidator::TCharSet Chars(const std::string &chars) {
 // a 3D dialog with a 3D history.
 void BuildInputDesign() {
   NewDemoDesign();
+  UnnamedFieldCounter = 0;
   TDialogObject *o = NewDialogObject(tvDialog);
   TDesignDialog &d = *o->Dialog;
   d.Name = "Inputs";
