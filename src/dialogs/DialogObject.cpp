@@ -6,6 +6,7 @@
 #include "dialogs/ClusterViews.h"
 #include "dialogs/CodeFragments.h"
 #include "dialogs/DesignDialog.h"
+#include "dialogs/EditLineViews.h"
 #include "dialogs/HistoryView.h"
 #include "dialogs/InputLineView.h"
 #include "dialogs/LabelView.h"
@@ -312,6 +313,12 @@ static void RegisterFieldKinds() {
       {vkSpinButton, TSpinButtonView::FromSource, TSpinButtonView::FromPalette},
       {vkListViewer, TListViewerView::FromSource, TListViewerView::FromPalette},
       {vkMemo, TMemoView::FromSource, TMemoView::FromPalette},
+      {vkBxEditLine, TbxEditLineView::FromSource, TbxEditLineView::FromPalette},
+      {vkBxDateEdit, TbxDateEditView::FromSource, TbxDateEditView::FromPalette},
+      {vkBxByteEdit, TbxByteEditView::FromSource, TbxByteEditView::FromPalette},
+      {vkBxIntegerEdit, TbxIntegerEditView::FromSource, TbxIntegerEditView::FromPalette},
+      {vkBxLongEdit, TbxLongEditView::FromSource, TbxLongEditView::FromPalette},
+      {vkBxRealEdit, TbxRealEditView::FromSource, TbxRealEditView::FromPalette},
   };
   for (const TViewKindHooks &k : kinds)
     if (!FindViewKind(k.Kind)) RegisterViewKind(k);
