@@ -89,5 +89,9 @@ TView *TInputLineView::FromPalette(TDesignDialog &, Word command, const TPalette
   const Byte kind = command == 2066 ? vkXInputLine : vkInputLine;
   TRect r = place.AtMouse ? TRect(place.Mouse.X, place.Mouse.Y, place.Mouse.X + 12, place.Mouse.Y + 1)
                           : TRect(1, 1, 13, 2);
-  return new TInputLineView(r, 10, kind);
+  auto *view = new TInputLineView(r, 10, kind);
+  // The support library's XInputLine takes its allowed characters as a
+  // third argument; '' allows every character, so a new one compiles.
+  if (kind == vkXInputLine) view->Family.Code.Params = {"''"};
+  return view;
 }
