@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "commands/Constants.h"
 #include "dialogs/DesignDialog.h"
 #include "dialogs/HistoryView.h"
+#include "dialogs/ValidatorCode.h"
+#include "dialogs/ViewPropertyDialogs.h"
 #include "source/Stages.h"
 #include "support/StrUtil.h"
 
@@ -21,7 +24,78 @@ void TInputLineView::HandleEvent(TEvent &event) {
   TInputLine::HandleEvent(event);
 }
 
-bool TInputLineView::EditView(TDesignDialog &) { return true; }
+void LoadInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &family, TInputLineData &data) {
+  const Word options = family.Code.Options;
+  data.MaxLen = std::to_string(line.MaxLen);
+  data.Options = Word(((options & ofSelectable) ? 1 : 0) | ((options & ofValidate) ? 2 : 0) |
+                      ((options & ofFramed) ? 4 : 0));
+  data.Validator = GetValidatorNum(line.Validator);
+  const THistoryView *h = FindHistory(dialog, &line);
+  data.HistoryID = h ? h->IdName() : "";
+  data.Help.Load(line.HelpCtx);
+  data.Held.Validator.reset(CopyValidator(line.Validator));
+  data.Held.Message = family.Message;
+}
+
+void ApplyInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &family, TInputLineData &data) {
+  const Integer maxLen = std::clamp<Integer>(Integer(StrToInt(data.MaxLen)), 1, 255);
+  if (maxLen != line.MaxLen) {
+    line.MaxLen = maxLen;
+    line.Data.clear();
+    line.CurPos = line.FirstPos = line.SelStart = line.SelEnd = 0;
+    TRect r = line.GetBounds();
+    Integer width = maxLen + 2;
+    if (r.A.X + maxLen + 2 >= dialog.Size.X - 2) width = dialog.Size.X - r.A.X - 2;
+    r.B = TPoint(r.A.X + std::max<Integer>(width, 1), r.A.Y + 1);
+    line.Locate(r);
+  }
+  Word &options = family.Code.Options;
+  options = Word(options & ~(ofSelectable | ofValidate | ofFramed));
+  if (data.Options & 1) options |= ofSelectable;
+  if (data.Options & 2) options |= ofValidate;
+  if (data.Options & 4) options |= ofFramed;
+  line.Options = Word((line.Options & ~(ofFramed | ofValidate)) | (options & (ofFramed | ofValidate)));
+  // The validator: none, a new kind (the edited one or the defaults), or
+  // the same kind (the edited one, else the current one stays).
+  const Byte chosen = Byte(data.Validator), current = GetValidatorNum(line.Validator);
+  if (chosen == vnNone) {
+    family.SetValidator(line, nullptr);
+  } else if (chosen != current || data.Held.Edited) {
+    TValidator *v = data.Held.Validator && GetValidatorNum(data.Held.Validator.get()) == chosen
+                        ? data.Held.Validator.release()
+                        : DefaultValidator(chosen);
+    family.SetValidator(line, v);
+    family.Code.Type.clear();
+    family.RecomputeType(line, line.MaxLen);
+  }
+  if (chosen == vnNone || data.Held.Edited) family.Message = chosen == vnNone ? "" : data.Held.Message;
+  // The history.
+  THistoryView *h = FindHistory(dialog, &line);
+  if (data.HistoryID.empty()) {
+    if (h) dialog.DeleteView(h, false);
+  } else {
+    const Word id = HistoryIDs.ValueOf(data.HistoryID);
+    if (h) {
+      h->HistoryId = id;
+    } else {
+      TRect r = line.GetBounds();
+      h = new THistoryView(TRect(r.B.X, r.A.Y, r.B.X + 3, r.B.Y), &line, id, false);
+      dialog.InsertView(h);
+      dialog.PlaceAfter(h, &line);
+      if (dialog.Is3D) h->Switch3D(dialog, true);
+    }
+  }
+  line.HelpCtx = data.Help.Store(line.HelpCtx);
+  dialog.DrawView();
+}
+
+bool TInputLineView::EditView(TDesignDialog &dialog) {
+  TInputLineData data;
+  LoadInputLineData(dialog, *this, Family, data);
+  if (!RunInputLineDialog(data)) return false;
+  ApplyInputLineData(dialog, *this, Family, data);
+  return true;
+}
 
 void TInputLineView::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   Family.Write(out, stage, *this, StandardPointer(), KindWord(), {std::to_string(MaxLen)}, MaxLen);

@@ -36,6 +36,14 @@ public:
   static TView *FromPalette(TDesignDialog &dialog, Word command, const TPalettePlace &place);
 };
 
+struct TInputLineData;
+// The family's part of OK in the InputLine dialog: MaxLen (width and an
+// empty buffer), the option bits, the validator, the history, the help
+// context and the message.
+void ApplyInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &family, TInputLineData &data);
+// The dialog's fields from a line.
+void LoadInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &family, TInputLineData &data);
+
 // Shared by the family: framed in a 3D dialog (the flag the code writes).
 void SwitchFramed(TView &view, TSubviewCode &code, bool on);
 // Puts the history of a line at the line's right edge.

@@ -4,6 +4,7 @@
 
 #include "dialogs/DesignDialog.h"
 #include "dialogs/InputFamily.h"
+#include "dialogs/ViewPropertyDialogs.h"
 #include "source/CodeWriter.h"
 #include "source/Scanner.h"
 #include "source/SourceReader.h"
@@ -32,14 +33,63 @@ void PlaceScrollBars(const TView &owner, TScrollBar *h, TScrollBar *v) {
   if (v && v->GetBounds() != ScrollBarPlace(owner, true)) v->Locate(ScrollBarPlace(owner, true));
 }
 
-namespace {
-void RemoveBar(TDesignDialog &dialog, TScrollBar *&bar) {
+static void RemoveBar(TDesignDialog &dialog, TScrollBar *&bar) {
   if (!bar) return;
   if (bar->Owner == &dialog) dialog.Delete(bar);
   delete bar;
   bar = nullptr;
 }
-} // namespace
+
+void ApplyScrollingData(TDesignDialog &dialog, TView &view, TScrollingCode &code, TScrollBar *&h,
+                        TScrollBar *&v, const TScrollingData &data) {
+  code.NotSelectable = !(data.Options & 1);
+  const std::pair<TScrollBar **, bool> bars[] = {{&h, (data.Options & 2) != 0},
+                                                 {&v, (data.Options & 4) != 0}};
+  for (const auto &bar : bars) {
+    if (bar.second && !*bar.first)
+      *bar.first = NewScrollBar(dialog, view, bar.first == &v);
+    else if (!bar.second && *bar.first)
+      RemoveBar(dialog, *bar.first);
+  }
+  view.HelpCtx = data.Help.Store(view.HelpCtx);
+  dialog.Lock();
+  view.DrawView();
+  dialog.Unlock();
+}
+
+static TScrollingData LoadScrollingData(const TView &view, const TScrollingCode &code, TScrollBar *h,
+                                        TScrollBar *v, long count) {
+  TScrollingData data;
+  data.Count = std::to_string(count);
+  data.Options = Word((code.NotSelectable ? 0 : 1) | (h ? 2 : 0) | (v ? 4 : 0));
+  data.Help.Load(view.HelpCtx);
+  return data;
+}
+
+bool TListViewerView::EditView(TDesignDialog &dialog) {
+  TScrollingData data = LoadScrollingData(*this, Scrolling, HScrollBar, VScrollBar, NumCols);
+  if (!RunListViewerDialog(data)) return false;
+  NumCols = std::clamp<Integer>(Integer(StrToInt(data.Count)), 1, 99);
+  ApplyScrollingData(dialog, *this, Scrolling, HScrollBar, VScrollBar, data);
+  return true;
+}
+
+bool TMemoView::EditView(TDesignDialog &dialog) {
+  TScrollingData data = LoadScrollingData(*this, Scrolling, HScrollBar, VScrollBar, BufSize);
+  if (!RunMemoDialog(data)) return false;
+  const long size = std::clamp<long>(long(StrToInt(data.Count)), 1, 65535);
+  if (size != BufSize) {
+    // The type's first mention of the old last index becomes the new one.
+    const std::string oldLast = std::to_string(BufSize - 1);
+    const size_t at = Scrolling.Code.Type.find(oldLast);
+    if (at != std::string::npos) Scrolling.Code.Type.replace(at, oldLast.size(), std::to_string(size - 1));
+    BufSize = size;
+    std::vector<char> empty(size_t(size) + 2, 0);
+    SetData(empty.data());
+  }
+  ApplyScrollingData(dialog, *this, Scrolling, HScrollBar, VScrollBar, data);
+  return true;
+}
 
 void TScrollingCode::WriteVars(TCodeWriter &out, const std::string &pointerType) {
   if (UpStr(Code.Lefthand) != "P") out.Line("  " + Code.Lefthand + " : " + pointerType + ";");

@@ -32,6 +32,12 @@ struct TScrollingCode {
   std::string Dump(const TView &view, TScrollBar *h, TScrollBar *v) const;
 };
 
+struct TScrollingData;
+// The shared part of OK in both dialogs: NotSelectable, the bars, the
+// help context.
+void ApplyScrollingData(TDesignDialog &dialog, TView &view, TScrollingCode &code, TScrollBar *&h,
+                        TScrollBar *&v, const TScrollingData &data);
+
 // Where a view's bar stands: below it, or right of it (one further out
 // when the view is framed).
 TRect ScrollBarPlace(const TView &owner, bool vertical);
@@ -47,7 +53,7 @@ public:
   TScrollingCode Scrolling;
 
   TView *View() override { return this; }
-  bool EditView(TDesignDialog &) override { return true; }
+  bool EditView(TDesignDialog &dialog) override;
   void WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &dialog) override;
   TView *CloneView(TDesignDialog &target) override;
   std::string ViewName() const override { return Scrolling.Code.Lefthand; }
@@ -70,7 +76,7 @@ public:
   TUnitUse Units;
 
   TView *View() override { return this; }
-  bool EditView(TDesignDialog &) override { return true; }
+  bool EditView(TDesignDialog &dialog) override;
   void WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &dialog) override;
   TView *CloneView(TDesignDialog &target) override;
   void Switch3D(TDesignDialog &dialog, bool on) override;

@@ -1,0 +1,295 @@
+#include "dialogs/ViewPropertyDialogs.h"
+
+#include <functional>
+
+#include "dialogs/ValidatorCode.h"
+#include "kit/SpinButton.h"
+#include "support/FilterInputLine.h"
+#include "support/RealValidator.h"
+#include "support/Report.h"
+#include "support/StrUtil.h"
+#include "tv/Button.h"
+#include "tv/Cluster.h"
+#include "tv/Desktop.h"
+#include "tv/Dialog.h"
+#include "tv/InputLine.h"
+#include "tv/Keys.h"
+#include "tv/Label.h"
+#include "tv/PictureValidator.h"
+#include "tv/Program.h"
+
+namespace {
+class TCheckedDialog : public TDialog {
+public:
+  TCheckedDialog(const TRect &r, const std::string &title, Word helpCtx) : TDialog(r, title) {
+    HelpCtx = helpCtx;
+    Options |= ofCentered;
+  }
+  std::function<bool()> CheckOK;
+  bool Valid(Word command) override {
+    if (command == cmOK && CheckOK && !CheckOK()) return false;
+    return TDialog::Valid(command);
+  }
+};
+
+// The Validator field: a one-line pick list that opens the chosen kind's
+// editor on Ctrl+F8.
+class TValidatorPick : public TSpinButton {
+public:
+  using TSpinButton::TSpinButton;
+  std::function<void()> OnEdit;
+  void HandleEvent(TEvent &event) override {
+    // Ctrl+F8 arrives as cmEditItem (240) from the status line.
+    const bool edit = (event.What == evKeyDown && event.KeyCode == kbCtrlF8) ||
+                      (event.What == evCommand && event.Command == 240);
+    if (edit && OnEdit) {
+      ClearEvent(event);
+      OnEdit();
+      return;
+    }
+    TSpinButton::HandleEvent(event);
+  }
+};
+
+TInputLine *AddLine(TDialog *d, const TRect &r, Integer maxLen, const std::string &label, Word helpCtx,
+                    const std::string &allowed = "") {
+  TInputLine *line = allowed.empty() ? new TInputLine(r, maxLen) : new TFilterInputLine(r, maxLen, allowed);
+  line->HelpCtx = helpCtx;
+  d->Insert(line);
+  if (!label.empty()) d->Insert(new TLabel(TRect(2, r.A.Y, r.A.X - 1, r.A.Y + 1), label, line));
+  return line;
+}
+
+TCheckBoxes *AddBoxes(TDialog *d, const TRect &r, TSItem *items, const std::string &label, Word helpCtx) {
+  auto *boxes = new TCheckBoxes(r, items);
+  boxes->HelpCtx = helpCtx;
+  d->Insert(boxes);
+  d->Insert(new TLabel(TRect(2, r.A.Y, r.A.X - 1, r.A.Y + 1), label, boxes));
+  return boxes;
+}
+
+void AddButtons(TDialog *d, Integer row, const char *ok = "O~K~") {
+  auto *okButton = new TButton(TRect(5, row, 15, row + 2), ok, cmOK, bfDefault);
+  okButton->HelpCtx = 1991;
+  d->Insert(okButton);
+  auto *cancel = new TButton(TRect(18, row, 28, row + 2), "Cancel", cmCancel, bfNormal);
+  cancel->HelpCtx = 1992;
+  d->Insert(cancel);
+  d->Insert(new TButton(TRect(31, row, 41, row + 2), "Help", cmHelp, bfGrabFocus));
+}
+
+struct THelpLines {
+  TInputLine *Constant, *Text, *Win;
+};
+
+THelpLines AddHelpLines(TDialog *d, Integer row, const THelpFields &help,
+                        const char *constant = "hcConst~a~nt", const char *text = "~H~elptext",
+                        const char *win = "Help~W~indowtext") {
+  THelpLines lines;
+  lines.Constant = AddLine(d, TRect(19, row, 49, row + 1), 30, constant, 2089);
+  lines.Text = AddLine(d, TRect(19, row + 2, 49, row + 3), 70, text, 2072);
+  lines.Win = AddLine(d, TRect(19, row + 4, 49, row + 5), 3000, win, 2073);
+  lines.Constant->Data = help.hcConstant;
+  lines.Text->Data = help.HelpText;
+  lines.Win->Data = help.HelpWin;
+  return lines;
+}
+
+void TakeHelpLines(const THelpLines &lines, THelpFields &help) {
+  help.hcConstant = lines.Constant->Data;
+  help.HelpText = lines.Text->Data;
+  help.HelpWin = lines.Win->Data;
+}
+
+Word Run(TDialog *d) {
+  if (!Desktop) return cmCancel;
+  d->SelectNext(false);
+  ++DesignerDialogLevel;
+  Word result = Desktop->ExecView(d);
+  --DesignerDialogLevel;
+  return result;
+}
+
+const char *const Digits = "-0123456789";
+} // namespace
+
+// --- validator editors ------------------------------------------------------------
+
+bool RunValidatorEditor(unsigned char kind, THeldValidator &held) {
+  TValidator *current = held.Validator.get();
+  const bool same = current && GetValidatorNum(current) == kind;
+  std::unique_ptr<TValidator> start(same ? CopyValidator(current) : DefaultValidator(kind));
+  if (!start) return false;
+  static const char *const titles[] = {"", "Filter validator", "Range validator", "Real validator",
+                                       "Picture validator"};
+  static const Word helpCtxs[] = {0, 2183, 2031, 2153, 2152};
+  std::string first, min, max, message = held.Message;
+  Word boxes = 0;
+  switch (kind) {
+  case vnFilter:
+    first = ValidCharsText(static_cast<TFilterValidator *>(start.get())->ValidChars);
+    break;
+  case vnRange: {
+    auto *r = static_cast<TRangeValidator *>(start.get());
+    min = std::to_string(r->Min);
+    max = std::to_string(r->Max);
+    boxes = (r->Options & voTransfer) ? 1 : 0;
+    break;
+  }
+  case vnReal: {
+    auto *r = static_cast<TRealValidator *>(start.get());
+    min = Trim(RealShortText(r->Min));
+    max = Trim(RealShortText(r->Max));
+    boxes = (r->Options & voTransfer) ? 1 : 0;
+    break;
+  }
+  case vnPicture: {
+    auto *p = static_cast<TPXPictureValidator *>(start.get());
+    first = p->Pic;
+    boxes = Word(((p->Options & voFill) ? 1 : 0) | ((p->Options & voOnAppend) ? 2 : 0));
+    break;
+  }
+  }
+  for (;;) {
+    TCheckedDialog d(TRect(0, 0, 53, 14), titles[kind], helpCtxs[kind]);
+    TInputLine *firstLine = nullptr, *minLine = nullptr, *maxLine = nullptr;
+    TCheckBoxes *options = nullptr;
+    if (kind == vnFilter) {
+      firstLine = AddLine(&d, TRect(15, 2, 51, 3), 255, "Valid~C~hars", 2184);
+    } else if (kind == vnPicture) {
+      firstLine = AddLine(&d, TRect(15, 2, 51, 3), 255, "~P~icture", 2186);
+      options = AddBoxes(&d, TRect(15, 4, 35, 6), NewSItem("Auto~f~ill", NewSItem("On~A~ppend", nullptr)),
+                         "~O~ptions", 2194);
+    } else {
+      const bool real = kind == vnReal;
+      minLine = AddLine(&d, TRect(15, 2, 32, 3), real ? 20 : 11, "M~i~n", real ? 2205 : 2030,
+                        real ? "-+.0123456789Ee" : Digits);
+      maxLine = AddLine(&d, TRect(15, 3, 32, 4), real ? 20 : 11, "M~a~x", real ? 2206 : 2029,
+                        real ? "-+.0123456789Ee" : Digits);
+      options = AddBoxes(&d, TRect(15, 5, 35, 6), NewSItem("~T~ransfer", nullptr), "~O~ptions", 2154);
+    }
+    TInputLine *messageLine = AddLine(&d, TRect(15, 8, 51, 9), 40, "~M~essage", 2065);
+    AddButtons(&d, 11);
+    if (firstLine) firstLine->Data = first;
+    if (minLine) minLine->Data = min;
+    if (maxLine) maxLine->Data = max;
+    if (options) options->Value = boxes;
+    messageLine->Data = message;
+    const Word result = Run(&d);
+    if (result != cmOK) return false;
+    if (firstLine) first = firstLine->Data;
+    if (minLine) min = minLine->Data;
+    if (maxLine) max = maxLine->Data;
+    if (options) boxes = options->Value;
+    message = Trim(messageLine->Data);
+    TValidator *made = nullptr;
+    switch (kind) {
+    case vnFilter: {
+      TFilterValidator::TCharSet set;
+      std::string error = ParseValidChars(first, set);
+      if (!error.empty()) {
+        ShowError(error, 0);
+        continue;
+      }
+      made = new TFilterValidator(set);
+      break;
+    }
+    case vnRange:
+      made = new TRangeValidator(StrToInt(min), StrToInt(max));
+      if (boxes & 1) made->Options |= voTransfer;
+      break;
+    case vnReal: {
+      double lo = -1.0E+38, hi = 1.0E+38;
+      ParseReal(min, lo);
+      ParseReal(max, hi);
+      made = new TRealValidator(lo, hi);
+      if (boxes & 1) made->Options |= voTransfer;
+      break;
+    }
+    case vnPicture:
+      made = new TPXPictureValidator(first, (boxes & 1) != 0);
+      if (boxes & 2) made->Options |= voOnAppend;
+      break;
+    }
+    held.Validator.reset(made);
+    held.Edited = true;
+    held.Message = message;
+    return true;
+  }
+}
+
+// --- input line ------------------------------------------------------------------
+
+bool RunInputLineDialog(TInputLineData &data) {
+  TCheckedDialog d(TRect(0, 0, 53, 22), "InputLine", 2199);
+  TInputLine *maxLen = AddLine(&d, TRect(19, 2, 24, 3), 3, "~M~axlen", 2200, "0123456789");
+  TCheckBoxes *options = AddBoxes(
+      &d, TRect(19, 4, 49, 7),
+      NewSItem("~S~electable", NewSItem("~V~alidate", NewSItem("~F~ramed", nullptr))), "~O~ptions", 2238);
+  auto *pick = new TValidatorPick(
+      TRect(19, 8, 31, 9), std::vector<std::string>{"~N~one", "~F~ilter", "~R~ange", "R~e~al", "~P~icture"});
+  pick->HelpCtx = 2187;
+  d.Insert(pick);
+  d.Insert(new TLabel(TRect(2, 8, 18, 9), "~V~alidator", pick));
+  pick->OnEdit = [pick, &data]() {
+    if (pick->Value != vnNone) RunValidatorEditor((unsigned char)pick->Value, data.Held);
+  };
+  TInputLine *history = AddLine(&d, TRect(19, 10, 49, 11), 30, "History~I~D", 2244);
+  THelpLines help = AddHelpLines(&d, 12, data.Help);
+  AddButtons(&d, 19);
+  maxLen->Data = data.MaxLen;
+  options->Value = data.Options;
+  pick->SetItem(int(data.Validator));
+  history->Data = data.HistoryID;
+  d.CheckOK = [maxLen]() {
+    const LongInt n = StrToInt(maxLen->Data);
+    if (n >= 1 && n <= 255) return true;
+    ShowError("Value not in the range 1 to 255", 0);
+    return false;
+  };
+  const bool ok = Run(&d) == cmOK;
+  if (ok) {
+    data.MaxLen = maxLen->Data;
+    data.Options = options->Value;
+    data.Validator = pick->Value;
+    data.HistoryID = Trim(history->Data);
+    TakeHelpLines(help, data.Help);
+  }
+  return ok;
+}
+
+// --- list viewer and memo -----------------------------------------------------------
+
+namespace {
+bool RunScrollingDialog(TScrollingData &data, bool memo) {
+  TCheckedDialog d(TRect(0, 0, 53, memo ? 22 : 21), memo ? "Memo" : "ListViewer", 0);
+  TInputLine *count = memo ? AddLine(&d, TRect(19, 2, 26, 3), 5, "~B~ufsize", 2103, "0123456789")
+                           : AddLine(&d, TRect(19, 2, 24, 3), 2, "Co~l~umns", 2054, "0123456789");
+  TCheckBoxes *options =
+      AddBoxes(&d, TRect(19, 4, 49, 7),
+               NewSItem("~S~electable", NewSItem("~H~ScrollBar", NewSItem("~V~ScrollBar", nullptr))),
+               "~O~ptions", memo ? 2163 : 2055);
+  THelpLines help = memo ? AddHelpLines(&d, 9, data.Help)
+                         : AddHelpLines(&d, 9, data.Help, "hcC~o~nstant", "~H~elptext", "Help ~W~indow text");
+  AddButtons(&d, memo ? 18 : 17, memo ? "O~K~" : " O~K~ ");
+  count->Data = data.Count;
+  options->Value = data.Options;
+  const LongInt high = memo ? 65535 : 99;
+  d.CheckOK = [count, high]() {
+    const LongInt n = StrToInt(count->Data);
+    if (n >= 1 && n <= high) return true;
+    ShowError("Value not in the range 1 to " + std::to_string(high), 0);
+    return false;
+  };
+  const bool ok = Run(&d) == cmOK;
+  if (ok) {
+    data.Count = count->Data;
+    data.Options = options->Value;
+    TakeHelpLines(help, data.Help);
+  }
+  return ok;
+}
+} // namespace
+
+bool RunListViewerDialog(TScrollingData &data) { return RunScrollingDialog(data, false); }
+bool RunMemoDialog(TScrollingData &data) { return RunScrollingDialog(data, true); }

@@ -1,0 +1,44 @@
+#pragma once
+// The property dialogs of the input-line kinds, their validators, the list
+// viewer and the memo. Each fills its fields from the values given, runs
+// modally on the desktop and, on OK, gives the edited values back.
+#include <memory>
+#include <string>
+
+#include "dialogs/PropertyDialogs.h"
+#include "tv/Types.h"
+
+class TValidator;
+
+// A validator being edited: held apart from the view's until OK.
+struct THeldValidator {
+  std::unique_ptr<TValidator> Validator;
+  bool Edited = false; // an editor confirmed it
+  std::string Message;
+};
+
+// Runs the editor of a validator kind (1 filter .. 4 picture) on the held
+// validator (its own kind's values, else the kind's defaults); on OK the
+// held validator is replaced and the message stored. A filter text that
+// does not parse is reported and the editor opens again.
+bool RunValidatorEditor(unsigned char kind, THeldValidator &held);
+
+struct TInputLineData {
+  std::string MaxLen;
+  Word Options = 0;   // boxes: 1 Selectable, 2 Validate, 4 Framed
+  Word Validator = 0; // 0 none, 1 filter, 2 range, 3 real, 4 picture
+  std::string HistoryID;
+  THelpFields Help;
+  THeldValidator Held;
+};
+// "InputLine" (also for XInputLines); Ctrl+F8 on the Validator field opens
+// the editor of the chosen kind.
+bool RunInputLineDialog(TInputLineData &data);
+
+struct TScrollingData {
+  std::string Count; // Columns or Bufsize
+  Word Options = 0;  // boxes: 1 Selectable, 2 HScrollBar, 4 VScrollBar
+  THelpFields Help;
+};
+bool RunListViewerDialog(TScrollingData &data);
+bool RunMemoDialog(TScrollingData &data);

@@ -1,0 +1,167 @@
+// The property dialogs of the input line, its validators, the list viewer
+// and the memo, run headless with scripted keys.
+#include "DialogTestSupport.h"
+#include "commands/Constants.h"
+#include "dialogs/HistoryView.h"
+#include "dialogs/InputLineView.h"
+#include "dialogs/ScrollingViews.h"
+#include "dialogs/ValidatorCode.h"
+#include "dialogs/ViewPropertyDialogs.h"
+#include "menus/StatusLine.h"
+#include "support/RealValidator.h"
+#include "tv/Desktop.h"
+#include "tv/Keys.h"
+#include "tv/PictureValidator.h"
+#include "tv/Program.h"
+#include "tv/ScrollBar.h"
+#include "tv/StatusLine.h"
+#include "tv/terminal/MemoryDriver.h"
+
+namespace {
+class TRunApp : public TApplication {
+public:
+  void InitStatusLine() override {
+    TRect r = GetExtent();
+    r.A.Y = Integer(r.B.Y - 1);
+    StatusLine = new TStatusLine(r, NewStatusDef(0, 0xFFFF, AddDesignerKeys(nullptr)));
+  }
+};
+
+class ViewDialogs : public ::testing::Test {
+protected:
+  ViewDialogs() : Driver(80, 25) {}
+  void SetUp() override {
+    ActiveDriver = &Driver;
+    Driver.OnExhausted = [] { ADD_FAILURE() << "the event script ran out"; };
+    TView::SetCommands(TCommandSet::All());
+    App = std::make_unique<TRunApp>();
+    App->InitViews();
+    NewDemoDesign();
+    Object = NewDialogObject();
+    Dialog = Object->Dialog;
+    Dialog->Name = "Test";
+  }
+  void TearDown() override {
+    App.reset();
+    ActiveDriver = nullptr;
+  }
+  // Replaces the text of the focused input line.
+  void Type(const std::string &text) {
+    Driver.QueueKey(kbCtrlY);
+    Driver.QueueText(text);
+  }
+
+  ReportRecorder Reports;
+  TMemoryDriver Driver;
+  std::unique_ptr<TRunApp> App;
+  TDialogObject *Object = nullptr;
+  TDesignDialog *Dialog = nullptr;
+};
+} // namespace
+
+TEST_F(ViewDialogs, InputLineTakesMaxLenValidatorAndHistory) {
+  auto *line = new TInputLineView(TRect(30, 2, 42, 3), 10, vkInputLine);
+  Dialog->InsertView(line);
+  Type("20");
+  Driver.QueueKey(kbTab); // Options
+  Driver.QueueKey(kbTab); // Validator
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown); // Range
+  Driver.QueueKey(kbCtrlF8);
+  Type("0");
+  Driver.QueueKey(kbTab);
+  Type("99");
+  Driver.QueueKey(kbTab);
+  Driver.QueueText(" "); // Transfer
+  Driver.QueueKey(kbTab);
+  Driver.QueueText("sAge");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbTab); // HistoryID
+  Driver.QueueText("hsAges");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(line->EditView(*Dialog));
+  EXPECT_EQ(line->MaxLen, 20);
+  // Width MaxLen + 2 would reach the frame: it ends two columns inside.
+  EXPECT_EQ(line->GetBounds(), TRect(30, 2, 38, 3));
+  ASSERT_EQ(GetValidatorNum(line->Validator), vnRange);
+  auto *range = static_cast<TRangeValidator *>(line->Validator);
+  EXPECT_EQ(range->Min, 0);
+  EXPECT_EQ(range->Max, 99);
+  EXPECT_TRUE(range->Options & voTransfer);
+  EXPECT_EQ(line->Family.Message, "sAge");
+  EXPECT_EQ(line->Family.Code.Type, "longint");
+  THistoryView *history = FindHistory(*Dialog, line);
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->IdName(), "hsAges");
+  EXPECT_EQ(history->GetBounds(), TRect(38, 2, 41, 3));
+  EXPECT_EQ(ImplementationUnits->UnitCount("Validate"), 1);
+
+  // Emptying HistoryID and choosing None take both away again.
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbHome); // None
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbCtrlY);
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(line->EditView(*Dialog));
+  EXPECT_EQ(line->Validator, nullptr);
+  EXPECT_EQ(line->Family.Message, "");
+  EXPECT_EQ(FindHistory(*Dialog, line), nullptr);
+  EXPECT_EQ(ImplementationUnits->UnitCount("Validate"), 0);
+  EXPECT_TRUE(Reports.Reports().empty()) << Reports.Reports().front();
+}
+
+TEST_F(ViewDialogs, FilterEditorReopensOnAnErrorAndKindsStartFromDefaults) {
+  THeldValidator held;
+  Type("'abc");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc); // the reopened editor
+  EXPECT_FALSE(RunValidatorEditor(vnFilter, held));
+  EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Missing corresponding ' in ValidChars."});
+  EXPECT_EQ(held.Validator, nullptr);
+
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(RunValidatorEditor(vnPicture, held));
+  ASSERT_EQ(GetValidatorNum(held.Validator.get()), vnPicture);
+  EXPECT_EQ(static_cast<TPXPictureValidator *>(held.Validator.get())->Pic, "@");
+  EXPECT_FALSE(held.Validator->Options & voFill);
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(RunValidatorEditor(vnReal, held));
+  auto *real = static_cast<TRealValidator *>(held.Validator.get());
+  EXPECT_EQ(real->Min, -1.0E+38);
+  EXPECT_EQ(real->Max, 1.0E+38);
+}
+
+TEST_F(ViewDialogs, MemoBufSizeAndScrollBars) {
+  auto *memo = new TMemoView(TRect(2, 2, 12, 5), nullptr, nullptr, 80);
+  Dialog->InsertView(memo);
+  Type("200");
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" "); // HScrollBar
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" "); // VScrollBar
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(memo->EditView(*Dialog));
+  EXPECT_EQ(memo->BufSize, 200);
+  EXPECT_EQ(memo->Scrolling.Code.Type, "record  Length : word; Buffer : array[0..199] of char;  end");
+  ASSERT_NE(memo->HScrollBar, nullptr);
+  ASSERT_NE(memo->VScrollBar, nullptr);
+  EXPECT_EQ(memo->HScrollBar->GetBounds(), TRect(2, 5, 12, 6));
+  EXPECT_EQ(memo->VScrollBar->GetBounds(), TRect(12, 2, 13, 5));
+  // Selectable off, the horizontal bar off again.
+  Driver.QueueKey(kbTab);
+  Driver.QueueText(" ");
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" ");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(memo->EditView(*Dialog));
+  EXPECT_EQ(memo->HScrollBar, nullptr);
+  EXPECT_TRUE(memo->Scrolling.NotSelectable);
+  // Out of range: refused with a message, then cancelled.
+  Type("0");
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);
+  EXPECT_FALSE(memo->EditView(*Dialog));
+  EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Value not in the range 1 to 65535"});
+}
