@@ -4,6 +4,7 @@
 
 #include "dialogs/DesignDialog.h"
 #include "dialogs/InputFamily.h"
+#include "dialogs/ViewPropertyDialogs.h"
 #include "help/HelpContexts.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
@@ -117,6 +118,24 @@ template <class Base> TPoint TClusterView<Base>::ItemsSize() const {
     longest = std::max(longest, VisibleLength(s));
   if (Kind == vkSpinButton) return TPoint(longest + 2, 1);
   return TPoint(longest + 6, std::max<Integer>(1, Integer(this->Strings.size())));
+}
+
+template <class Base> bool TClusterView<Base>::EditView(TDesignDialog &dialog) {
+  const size_t before = this->Strings.size();
+  Word helpCtx = this->HelpCtx;
+  const bool ok = RunStringsDialog(this->Strings, helpCtx, MaxItems());
+  this->HelpCtx = helpCtx;
+  if (Kind == vkSpinButton || this->Strings.size() != before) {
+    TRect r = this->GetBounds();
+    r.B = r.A + ItemsSize();
+    dialog.Lock();
+    this->Locate(r);
+    dialog.Unlock();
+  }
+  this->Value = 0;
+  this->DrawView();
+  // A new cluster stays unless its first editor was cancelled.
+  return ok || !IsNew;
 }
 
 template <class Base> TView *TClusterView<Base>::CloneView(TDesignDialog &) {

@@ -29,7 +29,8 @@ public:
   TClusterCode Cluster;
 
   TView *View() override { return this; }
-  bool EditView(TDesignDialog &) override { return true; }
+  // The item editor; afterwards the size follows the items.
+  bool EditView(TDesignDialog &dialog) override;
   void WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) override;
   TView *CloneView(TDesignDialog &target) override;
   void Switch3D(TDesignDialog &dialog, bool on) override;
@@ -44,6 +45,8 @@ public:
   // The size the items want: check boxes and radio buttons one row per
   // item and the longest item + 6 wide; a spin button one row, item + 2.
   TPoint ItemsSize() const;
+  // Check boxes hold at most 16 items.
+  size_t MaxItems() const { return Kind == vkCheckBoxes ? 16 : 0xFFFF; }
 
   static Byte KindOf();
   static TView *FromSource(TViewSource &source);

@@ -1,8 +1,10 @@
 #include "dialogs/ViewPropertyDialogs.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "dialogs/ValidatorCode.h"
+#include "help/HelpContexts.h"
 #include "kit/SpinButton.h"
 #include "support/FilterInputLine.h"
 #include "support/RealValidator.h"
@@ -15,8 +17,10 @@
 #include "tv/InputLine.h"
 #include "tv/Keys.h"
 #include "tv/Label.h"
+#include "tv/ListViewer.h"
 #include "tv/PictureValidator.h"
 #include "tv/Program.h"
+#include "tv/ScrollBar.h"
 
 namespace {
 class TCheckedDialog : public TDialog {
@@ -293,3 +297,142 @@ bool RunScrollingDialog(TScrollingData &data, bool memo) {
 
 bool RunListViewerDialog(TScrollingData &data) { return RunScrollingDialog(data, false); }
 bool RunMemoDialog(TScrollingData &data) { return RunScrollingDialog(data, true); }
+
+// --- cluster items -------------------------------------------------------------------
+
+bool RunItemDialog(std::string &text, std::string &helpText, std::string &helpWin) {
+  for (;;) {
+    TCheckedDialog d(TRect(0, 0, 53, 17), "Item", 2122);
+    TInputLine *textLine = AddLine(&d, TRect(19, 2, 51, 3), 40, "~T~ext", 2121);
+    TInputLine *helpLine = AddLine(&d, TRect(19, 4, 51, 5), 70, "~H~elptext", 2072);
+    TInputLine *winLine = AddLine(&d, TRect(19, 6, 51, 7), 3000, "Help~W~indowtext", 2073);
+    AddButtons(&d, 14);
+    textLine->Data = text;
+    helpLine->Data = helpText;
+    winLine->Data = helpWin;
+    if (Run(&d) != cmOK) return false;
+    text = textLine->Data;
+    helpText = helpLine->Data;
+    helpWin = winLine->Data;
+    if (!text.empty()) return true;
+    ShowError("You have to specify text for this item.", 0);
+  }
+}
+
+namespace {
+constexpr Word cmItemNew = 2091, cmItemEdit = 2092, cmItemDel = 2093;
+// The end mark after the last item, so that New can add at the end.
+const std::string EndMark(1, '\x0C');
+
+class TStringsDialog : public TCheckedDialog {
+public:
+  TStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems)
+      : TCheckedDialog(TRect(0, 0, 47, 18), "Strings", 0), Items(items), HelpCtx_(helpCtx),
+        MaxItems(maxItems) {
+    auto *bar = new TScrollBar(TRect(32, 2, 33, 15));
+    Insert(bar);
+    List = new TListBox(TRect(2, 2, 32, 15), 1, bar);
+    List->HelpCtx = 2090;
+    Insert(List);
+    Shown = Items;
+    Shown.push_back(EndMark);
+    List->NewList(&Shown);
+    const struct {
+      const char *Title;
+      Word Command, Help;
+    } buttons[] = {{"O~K~", cmOK, 1991},       {"Cancel", cmCancel, 1992},   {"Help", cmHelp, 0},
+                   {"~N~ew", cmItemNew, 2091}, {"~E~dit", cmItemEdit, 2092}, {"~D~el", cmItemDel, 2093}};
+    Integer row = 2;
+    for (const auto &b : buttons) {
+      auto *button = new TButton(TRect(34, row, 45, row + 2), b.Title, b.Command,
+                                 b.Command == cmOK ? bfDefault : bfNormal);
+      button->HelpCtx = b.Help;
+      Insert(button);
+      row += 2;
+    }
+  }
+
+  void HandleEvent(TEvent &event) override {
+    TCheckedDialog::HandleEvent(event);
+    if (event.What != evCommand) return;
+    const size_t at = size_t(std::max<Integer>(List->Focused, 0));
+    switch (event.Command) {
+    case cmItemNew:
+      New(at);
+      break;
+    case cmItemEdit:
+      if (at < Items.size()) Edit(at);
+      break;
+    case cmItemDel:
+      if (at < Items.size()) Del(at);
+      break;
+    default:
+      return;
+    }
+    ClearEvent(event);
+    Shown = Items;
+    Shown.push_back(EndMark);
+    List->NewList(&Shown);
+    List->FocusItem(Integer(std::min(Focus, Items.size())));
+    List->DrawView();
+  }
+
+private:
+  void New(size_t at) {
+    if (Items.size() >= MaxItems) {
+      ShowError("Sorry, no more items can be added.", 0);
+      return;
+    }
+    std::string text, helpText, helpWin;
+    Focus = at;
+    if (!RunItemDialog(text, helpText, helpWin)) return;
+    Items.insert(Items.begin() + Integer(at), text);
+    if (HelpCtxs) {
+      if (Items.size() == 1)
+        HelpCtxs->ReplaceRangeHelpText(HelpCtx_, helpText, helpWin);
+      else
+        HelpCtx_ = HelpCtxs->InsertRangeHelpText(HelpCtx_, Word(Items.size()), Word(at), helpText, helpWin);
+    }
+    Focus = at + 1;
+  }
+  void Edit(size_t at) {
+    std::string text = Items[at], helpText, helpWin;
+    const Word ctx = Word(HelpCtx_ + at);
+    if (HelpCtxs) {
+      helpText = HelpCtxs->GetHelpText(ctx);
+      HelpCtxs->FindHelpWin(ctx, helpWin);
+    }
+    Focus = at;
+    if (!RunItemDialog(text, helpText, helpWin)) return;
+    Items[at] = text;
+    if (HelpCtxs) HelpCtxs->ReplaceRangeHelpText(ctx, helpText, helpWin);
+  }
+  void Del(size_t at) {
+    Items.erase(Items.begin() + Integer(at));
+    Focus = at;
+    if (!HelpCtxs) return;
+    HelpCtxs->RemoveHelpCtx(Word(HelpCtx_ + at));
+    if (at == 0 && !Items.empty()) {
+      ++HelpCtx_;
+    } else if (Items.empty()) {
+      HelpCtx_ = HelpCtxs->NewHelpCtx();
+    } else {
+      // The items after it keep their texts one number lower.
+      for (size_t j = at + 1; j <= Items.size(); ++j)
+        HelpCtxs->Renumber(Word(HelpCtx_ + j), Word(HelpCtx_ + j - 1));
+    }
+  }
+
+  std::vector<std::string> &Items;
+  Word &HelpCtx_;
+  size_t MaxItems;
+  std::vector<std::string> Shown;
+  TListBox *List = nullptr;
+  size_t Focus = 0;
+};
+} // namespace
+
+bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems) {
+  TStringsDialog d(items, helpCtx, maxItems);
+  return Run(&d) == cmOK;
+}

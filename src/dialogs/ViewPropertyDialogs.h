@@ -4,6 +4,7 @@
 // modally on the desktop and, on OK, gives the edited values back.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/PropertyDialogs.h"
 #include "tv/Types.h"
@@ -42,3 +43,12 @@ struct TScrollingData {
 };
 bool RunListViewerDialog(TScrollingData &data);
 bool RunMemoDialog(TScrollingData &data);
+
+// The "Strings" item editor of a cluster: New, Edit and Del on the item
+// list, each item's help texts at help context helpCtx + its index (the
+// base may move). maxItems: the most items the cluster may hold. True when
+// closed with OK.
+bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems);
+// The "Item" dialog: text, help text and help window text; an empty text is
+// refused with a message and the dialog opens again.
+bool RunItemDialog(std::string &text, std::string &helpText, std::string &helpWin);

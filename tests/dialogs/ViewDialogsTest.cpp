@@ -2,11 +2,13 @@
 // and the memo, run headless with scripted keys.
 #include "DialogTestSupport.h"
 #include "commands/Constants.h"
+#include "dialogs/ClusterViews.h"
 #include "dialogs/HistoryView.h"
 #include "dialogs/InputLineView.h"
 #include "dialogs/ScrollingViews.h"
 #include "dialogs/ValidatorCode.h"
 #include "dialogs/ViewPropertyDialogs.h"
+#include "help/HelpContexts.h"
 #include "menus/StatusLine.h"
 #include "support/RealValidator.h"
 #include "tv/Desktop.h"
@@ -164,4 +166,51 @@ TEST_F(ViewDialogs, MemoBufSizeAndScrollBars) {
   Driver.QueueKey(kbEsc);
   EXPECT_FALSE(memo->EditView(*Dialog));
   EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Value not in the range 1 to 65535"});
+}
+
+TEST_F(ViewDialogs, ClusterItemsWithTheirHelpContexts) {
+  auto *radios = dynamic_cast<TRadioButtonsView *>(TRadioButtonsView::FromPalette(*Dialog, 2019, {}));
+  ASSERT_NE(radios, nullptr);
+  Dialog->InsertView(radios);
+  const Word base = radios->HelpCtx;
+  // Three items (New adds at the focus, which then moves down).
+  for (const char *item : {"~O~ne", "~T~wo", "Three's"}) {
+    Driver.QueueKey(kbAltN);
+    Driver.QueueText(item);
+    Driver.QueueKey(kbTab);
+    Driver.QueueText(std::string("Hint ") + item);
+    Driver.QueueKey(kbEnter);
+  }
+  // An empty item is refused; the Item dialog opens again and is cancelled.
+  Driver.QueueKey(kbAltN);
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEnter); // OK
+  radios->IsNew = true;
+  ASSERT_TRUE(radios->EditView(*Dialog));
+  EXPECT_EQ(radios->Strings, (std::vector<std::string>{"~O~ne", "~T~wo", "Three's"}));
+  EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"You have to specify text for this item."});
+  EXPECT_EQ(radios->GetBounds(), TRect(1, 1, 14, 4));
+  EXPECT_EQ(HelpCtxs->GetHelpText(radios->HelpCtx), "Hint ~O~ne");
+  EXPECT_EQ(HelpCtxs->GetHelpText(Word(radios->HelpCtx + 2)), "Hint Three's");
+  (void)base;
+
+  // Deleting the first item moves the base up: the others keep their texts.
+  Driver.QueueKey(kbAltD);
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(radios->EditView(*Dialog));
+  EXPECT_EQ(radios->Strings, (std::vector<std::string>{"~T~wo", "Three's"}));
+  EXPECT_EQ(HelpCtxs->GetHelpText(radios->HelpCtx), "Hint ~T~wo");
+  EXPECT_EQ(radios->GetBounds(), TRect(1, 1, 14, 3));
+}
+
+TEST_F(ViewDialogs, CheckBoxesRefuseTheSeventeenthItem) {
+  auto *checks = dynamic_cast<TCheckBoxesView *>(TCheckBoxesView::FromPalette(*Dialog, 2018, {}));
+  Dialog->InsertView(checks);
+  checks->Strings.assign(16, "x");
+  Driver.QueueKey(kbAltN);
+  Driver.QueueKey(kbEsc);
+  EXPECT_FALSE(RunStringsDialog(checks->Strings, checks->HelpCtx, checks->MaxItems()));
+  EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Sorry, no more items can be added."});
+  EXPECT_EQ(checks->Strings.size(), 16u);
 }
