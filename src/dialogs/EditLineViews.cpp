@@ -1,5 +1,6 @@
 #include "dialogs/EditLineViews.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "commands/Constants.h"
@@ -7,10 +8,12 @@
 #include "dialogs/HistoryView.h"
 #include "dialogs/InputLineView.h"
 #include "dialogs/ValidatorCode.h"
+#include "dialogs/ViewPropertyDialogs.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
 #include "source/Scanner.h"
 #include "source/Stages.h"
+#include "support/RealValidator.h"
 #include "support/Report.h"
 #include "support/StrUtil.h"
 
@@ -130,6 +133,93 @@ template <class Base> void TEditLineView<Base>::WriteCode(TCodeWriter &out, Byte
   if (this->EditFlags != 0)
     out.Line("  PbxEditLine(" + p + ")^.SetEditFlag(" + EditFlagsText(this->EditFlags) + ", TRUE);");
   if (this->ID != 0) out.Line("  PbxEditLine(" + p + ")^.SetID(" + EditLineIDs.NameOf(this->ID) + ");");
+}
+
+template <class Base> void TEditLineView<Base>::ChangeMask(TDesignDialog &dialog, const std::string &text) {
+  std::string mask = text;
+  if constexpr (IsDate<Base>) {
+    if (text.substr(0, 12) == this->DatePic) return;
+    this->DatePic = text.substr(0, 12);
+    mask = DateMask(this->DatePic);
+  } else if constexpr (IsReal<Base>) {
+    if (text == this->RealMask) return;
+    this->RealMask = text;
+    // The edit mask: the point replaced by the first placeholder.
+    const size_t dot = mask.find('.');
+    if (dot != std::string::npos) {
+      char first = 'X';
+      for (char c : mask)
+        if (IsMaskPlaceholder(c)) {
+          first = c;
+          break;
+        }
+      mask[dot] = first;
+      this->Decimals = CountPlaceholders(text.substr(dot + 1));
+    } else {
+      this->Decimals = 0;
+    }
+  } else {
+    if (text == this->Mask) return;
+  }
+  if (CountPlaceholders(mask) == 0) {
+    ShowError("Invalid mask " + mask + " specified.", 0);
+    mask = "X";
+  }
+  TRect r = this->GetBounds();
+  Integer width = Integer(mask.size()) + 2;
+  if (r.A.X + width >= dialog.Size.X - 2) width = dialog.Size.X - r.A.X - 2;
+  r.B = TPoint(r.A.X + std::max<Integer>(width, 1), r.A.Y + 1);
+  this->SetMask(mask);
+  if constexpr (IsReal<Base>)
+    this->MaxLen = Integer(std::min<size_t>(255, std::max<size_t>(text.size() + 1, 2)));
+  this->Locate(r);
+  this->DrawView();
+}
+
+template <class Base> bool TEditLineView<Base>::EditView(TDesignDialog &dialog) {
+  TEditLineData data;
+  LoadInputLineData(dialog, *this, Family, data.Line);
+  data.Title = KindWord();
+  data.EditFlags = this->EditFlags;
+  data.ToolID = this->ID ? EditLineIDs.NameOf(this->ID) : "";
+  if constexpr (IsReal<Base>) {
+    data.Variant = TEditLineVariant::Real;
+    data.Mask = this->RealMask;
+    data.Min = Trim(RealShortText(this->Min));
+    data.Max = Trim(RealShortText(this->Max));
+  } else if constexpr (IsNumeric<Base>) {
+    data.Variant = TEditLineVariant::Numeric;
+    data.Mask = this->Mask;
+    data.Min = std::to_string(this->Min);
+    data.Max = std::to_string(this->Max);
+    data.Low = Kind == vkBxByteEdit ? 0 : Kind == vkBxIntegerEdit ? -32768 : -2147483647;
+    data.High = Kind == vkBxByteEdit ? 255 : Kind == vkBxIntegerEdit ? 32767 : 2147483647;
+  } else if constexpr (IsDate<Base>) {
+    data.Variant = TEditLineVariant::Date;
+    data.Mask = this->DatePic;
+  } else {
+    data.Mask = this->Mask;
+  }
+  if (!RunEditLineDialog(data)) return false;
+  // The family's part; MaxLen follows the mask, the framed bit stays, and
+  // only bxEditLine's type follows the line.
+  data.Line.MaxLen = std::to_string(this->MaxLen);
+  data.Line.Options = Word((data.Line.Options & 3) | ((Family.Code.Options & ofFramed) ? 4 : 0));
+  const std::string type = Family.Code.Type;
+  ApplyInputLineData(dialog, *this, Family, data.Line);
+  if (Kind != vkBxEditLine) Family.Code.Type = type;
+  ChangeMask(dialog, data.Mask);
+  this->EditFlags = data.EditFlags;
+  this->ID = data.ToolID.empty() ? 0 : EditLineIDs.ValueOf(data.ToolID);
+  if constexpr (IsReal<Base>) {
+    ParseReal(data.Min, this->Min);
+    ParseReal(data.Max, this->Max);
+  } else if constexpr (IsNumeric<Base>) {
+    this->Min = StrToInt(data.Min);
+    this->Max = StrToInt(data.Max);
+  }
+  PlaceHistory(*this);
+  return true;
 }
 
 template <class Base> TView *TEditLineView<Base>::CloneView(TDesignDialog &) {

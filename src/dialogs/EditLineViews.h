@@ -26,7 +26,7 @@ public:
   TInputFamily Family;
 
   TView *View() override { return this; }
-  bool EditView(TDesignDialog &) override { return true; }
+  bool EditView(TDesignDialog &dialog) override;
   void WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &dialog) override;
   TView *CloneView(TDesignDialog &target) override;
   void Switch3D(TDesignDialog &dialog, bool on) override;
@@ -45,6 +45,10 @@ public:
 
   static TView *FromSource(TViewSource &source);
   static TView *FromPalette(TDesignDialog &dialog, Word command, const TPalettePlace &place);
+
+  // A new mask: MaxLen from its placeholders (none: "X", reported), the
+  // width from its length, the line emptied.
+  void ChangeMask(TDesignDialog &dialog, const std::string &mask);
 
 private:
   void Setup();

@@ -436,3 +436,95 @@ bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t max
   TStringsDialog d(items, helpCtx, maxItems);
   return Run(&d) == cmOK;
 }
+
+// --- bx edit lines -------------------------------------------------------------------
+
+bool RunEditLineDialog(TEditLineData &data) {
+  const bool date = data.Variant == TEditLineVariant::Date, real = data.Variant == TEditLineVariant::Real,
+             numeric = data.Variant == TEditLineVariant::Numeric || real;
+  std::string title = "EditLine";
+  Word helpCtx = 2201;
+  if (date) title = "DateLine", helpCtx = 2231;
+  if (data.Variant == TEditLineVariant::Numeric) title = data.Title, helpCtx = 2156;
+  if (real) title = "bxRealEdit", helpCtx = 2225;
+  TCheckedDialog d(TRect(0, 0, numeric ? 66 : 53, numeric ? 22 : 23), title, helpCtx);
+  TInputLine *mask = date ? AddLine(&d, TRect(19, 1, 49, 2), 80, "Date~P~ic", 2232)
+                          : AddLine(&d, TRect(19, 1, 49, 2), 255, "~M~ask", 2216);
+  TCheckBoxes *flags = AddBoxes(
+      &d, TRect(19, 2, 49, 5),
+      NewSItem("Re~q~uired",
+               NewSItem("~R~ight justify",
+                        NewSItem("~L~eft justify",
+                                 NewSItem("Trim", NewSItem("Hide", NewSItem("Defaults", nullptr)))))),
+      "Edit~f~lags", real ? 2263 : 2210);
+  TInputLine *tool = AddLine(&d, TRect(19, 5, 49, 6), 30, "~T~VToolID", 2262);
+  Integer row = 6;
+  TInputLine *min = nullptr, *max = nullptr;
+  if (numeric) {
+    const char *allowed = real ? "-+.0123456789Ee" : Digits;
+    min = AddLine(&d, TRect(19, 6, 40, 7), real ? 20 : 11, "M~i~n", 2221, allowed);
+    max = AddLine(&d, TRect(19, 7, 40, 8), real ? 20 : 11, "M~a~x", 2220, allowed);
+    row = 8;
+  }
+  TCheckBoxes *options =
+      AddBoxes(&d, TRect(19, row, 49, row + 2), NewSItem("~S~electable", NewSItem("~V~alidate", nullptr)),
+               "~O~ptions", real ? 2264 : 2238);
+  auto *pick =
+      new TValidatorPick(TRect(19, row + 2, 31, row + 3),
+                         std::vector<std::string>{"~N~one", "~F~ilter", "~R~ange", "R~e~al", "~P~icture"});
+  pick->HelpCtx = real ? 2265 : 2187;
+  d.Insert(pick);
+  d.Insert(new TLabel(TRect(2, row + 2, 18, row + 3), "~V~alidator", pick));
+  pick->OnEdit = [pick, &data]() {
+    if (pick->Value != vnNone) RunValidatorEditor((unsigned char)pick->Value, data.Line.Held);
+  };
+  TInputLine *history = AddLine(&d, TRect(19, row + 3, 49, row + 4), 30, "History~I~D", 2244);
+  THelpLines help = AddHelpLines(&d, row + 5, data.Line.Help);
+  AddButtons(&d, row + 11);
+  mask->Data = data.Mask;
+  flags->Value = data.EditFlags;
+  tool->Data = data.ToolID;
+  if (min) min->Data = data.Min;
+  if (max) max->Data = data.Max;
+  options->Value = Word(data.Line.Options & 3);
+  pick->SetItem(int(data.Line.Validator));
+  history->Data = data.Line.HistoryID;
+  d.CheckOK = [&, mask, min, max]() {
+    if (!date && mask->Data.empty()) {
+      ShowError("Mask should not be empty.", 0);
+      return false;
+    }
+    if (!min || !max) return true;
+    bool ordered;
+    if (real) {
+      double lo = 0, hi = 0;
+      ParseReal(min->Data, lo);
+      ParseReal(max->Data, hi);
+      ordered = lo <= hi;
+    } else {
+      const LongInt lo = StrToInt(min->Data), hi = StrToInt(max->Data);
+      if (lo < data.Low || lo > data.High || hi < data.Low || hi > data.High) {
+        ShowError("Value not in the range " + std::to_string(data.Low) + " to " + std::to_string(data.High),
+                  0);
+        return false;
+      }
+      ordered = lo <= hi;
+    }
+    if (ordered) return true;
+    ShowError("The minimum allowed value should be less than or equal to the maximum allowed value.", 0);
+    return false;
+  };
+  const bool ok = Run(&d) == cmOK;
+  if (ok) {
+    data.Mask = mask->Data;
+    data.EditFlags = flags->Value;
+    data.ToolID = Trim(tool->Data);
+    if (min) data.Min = min->Data;
+    if (max) data.Max = max->Data;
+    data.Line.Options = Word((data.Line.Options & ~3) | (options->Value & 3));
+    data.Line.Validator = pick->Value;
+    data.Line.HistoryID = Trim(history->Data);
+    TakeHelpLines(help, data.Line.Help);
+  }
+  return ok;
+}

@@ -52,3 +52,18 @@ bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t max
 // The "Item" dialog: text, help text and help window text; an empty text is
 // refused with a message and the dialog opens again.
 bool RunItemDialog(std::string &text, std::string &helpText, std::string &helpWin);
+
+// The bx edit lines' dialogs: "EditLine", "DateLine", the numeric ones
+// (titled with the kind word) and "bxRealEdit".
+enum class TEditLineVariant { Plain, Date, Numeric, Real };
+struct TEditLineData {
+  TEditLineVariant Variant = TEditLineVariant::Plain;
+  std::string Title; // the kind word of numeric lines
+  std::string Mask;  // mask, date picture or real mask
+  Word EditFlags = 0;
+  std::string ToolID;
+  std::string Min, Max;
+  LongInt Low = 0, High = 0; // the numeric kind's range
+  TInputLineData Line;       // Options (Selectable, Validate), validator, history, help
+};
+bool RunEditLineDialog(TEditLineData &data);

@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 #include "commands/Constants.h"
 #include "dialogs/ClusterViews.h"
+#include "dialogs/EditLineViews.h"
 #include "dialogs/HistoryView.h"
 #include "dialogs/InputLineView.h"
 #include "dialogs/ScrollingViews.h"
@@ -213,4 +214,71 @@ TEST_F(ViewDialogs, CheckBoxesRefuseTheSeventeenthItem) {
   EXPECT_FALSE(RunStringsDialog(checks->Strings, checks->HelpCtx, checks->MaxItems()));
   EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Sorry, no more items can be added."});
   EXPECT_EQ(checks->Strings.size(), 16u);
+}
+
+TEST_F(ViewDialogs, EditLineMaskFlagsAndID) {
+  auto *phone = dynamic_cast<TbxEditLineView *>(TbxEditLineView::FromPalette(*Dialog, 2067, {}));
+  ASSERT_NE(phone, nullptr);
+  Dialog->InsertView(phone);
+  // An empty mask is refused.
+  Driver.QueueKey(kbCtrlY);
+  Driver.QueueKey(kbEnter);
+  Type("(999) 999-9999");
+  Driver.QueueKey(kbTab);
+  Driver.QueueText(" "); // Required
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown);
+  Driver.QueueKey(kbDown);
+  Driver.QueueText(" "); // Trim
+  Driver.QueueKey(kbTab);
+  Driver.QueueText("idPhone");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(phone->EditView(*Dialog));
+  EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"Mask should not be empty."});
+  EXPECT_EQ(phone->Mask, "(999) 999-9999");
+  EXPECT_EQ(phone->MaxLen, 10);
+  EXPECT_EQ(phone->GetBounds(), TRect(1, 1, 17, 2));
+  EXPECT_EQ(phone->EditFlags, dfRequired | dfTrim);
+  EXPECT_EQ(EditLineIDs.NameOf(phone->ID), "idPhone");
+
+  // A mask without placeholders becomes "X".
+  Type("---");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(phone->EditView(*Dialog));
+  EXPECT_EQ(Reports.Reports().back(), "Invalid mask --- specified.");
+  EXPECT_EQ(phone->Mask, "X");
+  EXPECT_EQ(phone->GetBounds(), TRect(1, 1, 4, 2));
+}
+
+TEST_F(ViewDialogs, DateAndNumericLines) {
+  auto *date = dynamic_cast<TbxDateEditView *>(TbxDateEditView::FromPalette(*Dialog, 2073, {}));
+  Dialog->InsertView(date);
+  Type("DD.MM.YY");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(date->EditView(*Dialog));
+  EXPECT_EQ(date->DatePic, "DD.MM.YY");
+  EXPECT_EQ(date->Mask, "@@.@@.@@");
+  EXPECT_EQ(date->Family.Code.Type, "TbxDateRec");
+
+  auto *number = dynamic_cast<TbxIntegerEditView *>(TbxIntegerEditView::FromPalette(*Dialog, 2072, {}));
+  Dialog->InsertView(number);
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbTab);
+  Driver.QueueKey(kbTab); // Min
+  Type("10");
+  Driver.QueueKey(kbTab);
+  Type("5");
+  Driver.QueueKey(kbEnter); // refused
+  Type("40000");
+  Driver.QueueKey(kbEnter); // refused
+  Type("50");
+  Driver.QueueKey(kbEnter);
+  ASSERT_TRUE(number->EditView(*Dialog));
+  EXPECT_EQ(Reports.Reports(),
+            (std::vector<std::string>{
+                "The minimum allowed value should be less than or equal to the maximum allowed value.",
+                "Value not in the range -32768 to 32767"}));
+  EXPECT_EQ(number->Min, 10);
+  EXPECT_EQ(number->Max, 50);
+  EXPECT_EQ(number->Family.Code.Type, "integer");
 }
