@@ -48,6 +48,11 @@ protected:
     App.reset();
     ActiveDriver = nullptr;
   }
+  // A design run; the script ends it with Esc.
+  void RunDesign() {
+    Driver.QueueKey(kbEsc);
+    Object->Edit();
+  }
   // Replaces the text of the focused input line.
   void Type(const std::string &text) {
     Driver.QueueKey(kbCtrlY);
@@ -281,4 +286,44 @@ TEST_F(ViewDialogs, DateAndNumericLines) {
   EXPECT_EQ(number->Min, 10);
   EXPECT_EQ(number->Max, 50);
   EXPECT_EQ(number->Family.Code.Type, "integer");
+}
+
+TEST_F(ViewDialogs, PaletteKindsOpenTheirDialogs) {
+  struct Case {
+    std::vector<std::string> Keys; // palette letters
+    Byte Kind;
+    TRect Bounds;
+  } cases[] = {
+      {{"i", "i"}, vkInputLine, TRect(1, 1, 13, 2)},
+      {{"i", "x"}, vkXInputLine, TRect(1, 1, 13, 2)},
+      {{"i", "d"}, vkBxDateEdit, TRect(1, 1, 13, 2)},
+      {{"i", "t"}, vkBxIntegerEdit, TRect(1, 1, 5, 2)},
+      {{"m"}, vkMemo, TRect(1, 1, 11, 4)},
+      {{"v"}, vkListViewer, TRect(1, 1, 11, 4)},
+      {{"s"}, vkSpinButton, TRect(1, 1, 3, 2)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.Kind));
+    for (TDesignView *v : Dialog->DesignViews())
+      Dialog->DeleteView(v->View());
+    Driver.QueueKey(kbAltF10);
+    for (const std::string &k : c.Keys)
+      Driver.QueueText(k);
+    Driver.QueueKey(kbEnter); // OK in the property dialog
+    RunDesign();
+    auto views = Dialog->DesignViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]->Kind, c.Kind);
+    EXPECT_EQ(views[0]->View()->GetBounds(), c.Bounds);
+    EXPECT_FALSE(views[0]->IsNew);
+  }
+  // Cancelling the first edit takes the new view away again.
+  for (TDesignView *v : Dialog->DesignViews())
+    Dialog->DeleteView(v->View());
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueText("m");
+  Driver.QueueKey(kbEsc);
+  RunDesign();
+  EXPECT_TRUE(Dialog->DesignViews().empty());
+  EXPECT_TRUE(Reports.Reports().empty()) << Reports.Reports().front();
 }
