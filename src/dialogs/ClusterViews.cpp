@@ -123,7 +123,7 @@ template <class Base> TPoint TClusterView<Base>::ItemsSize() const {
 template <class Base> bool TClusterView<Base>::EditView(TDesignDialog &dialog) {
   const size_t before = this->Strings.size();
   Word helpCtx = this->HelpCtx;
-  const bool ok = RunStringsDialog(this->Strings, helpCtx, MaxItems());
+  const bool ok = RunStringsDialog(this->Strings, helpCtx, MaxItems(), &Cluster.Code);
   this->HelpCtx = helpCtx;
   if (Kind == vkSpinButton || this->Strings.size() != before) {
     TRect r = this->GetBounds();

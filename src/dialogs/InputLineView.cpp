@@ -35,9 +35,14 @@ void LoadInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &fa
   data.Help.Load(line.HelpCtx);
   data.Held.Validator.reset(CopyValidator(line.Validator));
   data.Held.Message = family.Message;
+  data.CodeCopy = family.Code;
 }
 
 void ApplyInputLineData(TDesignDialog &dialog, TInputLine &line, TInputFamily &family, TInputLineData &data) {
+  // The Subview code fields first; the options and type follow below.
+  const Word codeOptions = family.Code.Options;
+  family.Code = data.CodeCopy;
+  family.Code.Options = codeOptions;
   const Integer maxLen = std::clamp<Integer>(Integer(StrToInt(data.MaxLen)), 1, 255);
   if (maxLen != line.MaxLen) {
     line.MaxLen = maxLen;

@@ -42,6 +42,7 @@ static void RemoveBar(TDesignDialog &dialog, TScrollBar *&bar) {
 
 void ApplyScrollingData(TDesignDialog &dialog, TView &view, TScrollingCode &code, TScrollBar *&h,
                         TScrollBar *&v, const TScrollingData &data) {
+  code.Code = data.CodeCopy;
   code.NotSelectable = !(data.Options & 1);
   const std::pair<TScrollBar **, bool> bars[] = {{&h, (data.Options & 2) != 0},
                                                  {&v, (data.Options & 4) != 0}};
@@ -63,6 +64,7 @@ static TScrollingData LoadScrollingData(const TView &view, const TScrollingCode 
   data.Count = std::to_string(count);
   data.Options = Word((code.NotSelectable ? 0 : 1) | (h ? 2 : 0) | (v ? 4 : 0));
   data.Help.Load(view.HelpCtx);
+  data.CodeCopy = code.Code;
   return data;
 }
 
@@ -81,8 +83,9 @@ bool TMemoView::EditView(TDesignDialog &dialog) {
   if (size != BufSize) {
     // The type's first mention of the old last index becomes the new one.
     const std::string oldLast = std::to_string(BufSize - 1);
-    const size_t at = Scrolling.Code.Type.find(oldLast);
-    if (at != std::string::npos) Scrolling.Code.Type.replace(at, oldLast.size(), std::to_string(size - 1));
+    std::string &type = data.CodeCopy.Type;
+    const size_t at = type.find(oldLast);
+    if (at != std::string::npos) type.replace(at, oldLast.size(), std::to_string(size - 1));
     BufSize = size;
     std::vector<char> empty(size_t(size) + 2, 0);
     SetData(empty.data());

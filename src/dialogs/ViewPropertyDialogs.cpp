@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "dialogs/DesignView.h"
 #include "dialogs/ValidatorCode.h"
 #include "help/HelpContexts.h"
 #include "kit/SpinButton.h"
+#include "support/DialogRoutines.h"
 #include "support/FilterInputLine.h"
 #include "support/RealValidator.h"
 #include "support/Report.h"
@@ -30,10 +32,20 @@ public:
     Options |= ofCentered;
   }
   std::function<bool()> CheckOK;
+  // The code the "~C~ode" button edits, if the dialog has one.
+  TSubviewCode *Code = nullptr;
   bool Valid(Word command) override {
     if (command == cmOK && CheckOK && !CheckOK()) return false;
     return TDialog::Valid(command);
   }
+  void HandleEvent(TEvent &event) override {
+    TDialog::HandleEvent(event);
+    if (event.What == evCommand && event.Command == cmSubviewCode && Code) {
+      ClearEvent(event);
+      RunSubviewCodeDialog(*Code);
+    }
+  }
+  static constexpr Word cmSubviewCode = 2105;
 };
 
 // The Validator field: a one-line pick list that opens the chosen kind's
@@ -70,6 +82,15 @@ TCheckBoxes *AddBoxes(TDialog *d, const TRect &r, TSItem *items, const std::stri
   d->Insert(boxes);
   d->Insert(new TLabel(TRect(2, r.A.Y, r.A.X - 1, r.A.Y + 1), label, boxes));
   return boxes;
+}
+
+void AddCodeButton(TCheckedDialog *d, Integer row, Integer x, TSubviewCode *code) {
+  if (!code) return;
+  d->Code = code;
+  auto *button =
+      new TButton(TRect(x, row, x + 10, row + 2), "~C~ode", TCheckedDialog::cmSubviewCode, bfNormal);
+  button->HelpCtx = 2028;
+  d->Insert(button);
 }
 
 void AddButtons(TDialog *d, Integer row, const char *ok = "O~K~") {
@@ -241,6 +262,7 @@ bool RunInputLineDialog(TInputLineData &data) {
   TInputLine *history = AddLine(&d, TRect(19, 10, 49, 11), 30, "History~I~D", 2244);
   THelpLines help = AddHelpLines(&d, 12, data.Help);
   AddButtons(&d, 19);
+  AddCodeButton(&d, 19, 42, &data.CodeCopy);
   maxLen->Data = data.MaxLen;
   options->Value = data.Options;
   pick->SetItem(int(data.Validator));
@@ -276,6 +298,7 @@ bool RunScrollingDialog(TScrollingData &data, bool memo) {
   THelpLines help = memo ? AddHelpLines(&d, 9, data.Help)
                          : AddHelpLines(&d, 9, data.Help, "hcC~o~nstant", "~H~elptext", "Help ~W~indow text");
   AddButtons(&d, memo ? 18 : 17, memo ? "O~K~" : " O~K~ ");
+  AddCodeButton(&d, memo ? 18 : 17, 42, &data.CodeCopy);
   count->Data = data.Count;
   options->Value = data.Options;
   const LongInt high = memo ? 65535 : 99;
@@ -326,9 +349,10 @@ const std::string EndMark(1, '\x0C');
 
 class TStringsDialog : public TCheckedDialog {
 public:
-  TStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems)
+  TStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems, TSubviewCode *code)
       : TCheckedDialog(TRect(0, 0, 47, 18), "Strings", 0), Items(items), HelpCtx_(helpCtx),
         MaxItems(maxItems) {
+    Code = code;
     auto *bar = new TScrollBar(TRect(32, 2, 33, 15));
     Insert(bar);
     List = new TListBox(TRect(2, 2, 32, 15), 1, bar);
@@ -340,10 +364,16 @@ public:
     const struct {
       const char *Title;
       Word Command, Help;
-    } buttons[] = {{"O~K~", cmOK, 1991},       {"Cancel", cmCancel, 1992},   {"Help", cmHelp, 0},
-                   {"~N~ew", cmItemNew, 2091}, {"~E~dit", cmItemEdit, 2092}, {"~D~el", cmItemDel, 2093}};
+    } buttons[] = {{"O~K~", cmOK, 1991},
+                   {"Cancel", cmCancel, 1992},
+                   {"Help", cmHelp, 0},
+                   {"~N~ew", cmItemNew, 2091},
+                   {"~E~dit", cmItemEdit, 2092},
+                   {"~D~el", cmItemDel, 2093},
+                   {"~C~ode", code ? cmSubviewCode : Word(0), 2028}};
     Integer row = 2;
     for (const auto &b : buttons) {
+      if (b.Command == 0) continue;
       auto *button = new TButton(TRect(34, row, 45, row + 2), b.Title, b.Command,
                                  b.Command == cmOK ? bfDefault : bfNormal);
       button->HelpCtx = b.Help;
@@ -432,8 +462,8 @@ private:
 };
 } // namespace
 
-bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems) {
-  TStringsDialog d(items, helpCtx, maxItems);
+bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems, TSubviewCode *code) {
+  TStringsDialog d(items, helpCtx, maxItems, code);
   return Run(&d) == cmOK;
 }
 
@@ -481,6 +511,7 @@ bool RunEditLineDialog(TEditLineData &data) {
   TInputLine *history = AddLine(&d, TRect(19, row + 3, 49, row + 4), 30, "History~I~D", 2244);
   THelpLines help = AddHelpLines(&d, row + 5, data.Line.Help);
   AddButtons(&d, row + 11);
+  AddCodeButton(&d, row + 11, 42, &data.Line.CodeCopy);
   mask->Data = data.Mask;
   flags->Value = data.EditFlags;
   tool->Data = data.ToolID;
@@ -527,4 +558,99 @@ bool RunEditLineDialog(TEditLineData &data) {
     TakeHelpLines(help, data.Line.Help);
   }
   return ok;
+}
+
+// --- subview code ----------------------------------------------------------------------
+
+namespace {
+constexpr Word cmParamNew = 2106, cmParamEdit = 2107, cmParamDel = 2108;
+
+class TSubviewCodeDialog : public TCheckedDialog {
+public:
+  explicit TSubviewCodeDialog(const TSubviewCode &code)
+      : TCheckedDialog(TRect(0, 0, 64, 18), "Subview code", 2105), Params(code.Params) {
+    Lefthand = AddLine(this, TRect(14, 2, 62, 3), 69, "~L~efthand", 2068);
+    Pointer = AddLine(this, TRect(14, 3, 62, 4), 69, "~P~ointer", 2070);
+    auto *bar = new TScrollBar(TRect(47, 5, 48, 10));
+    Insert(bar);
+    List = new TListBox(TRect(14, 5, 47, 10), 1, bar);
+    List->HelpCtx = 2069;
+    Insert(List);
+    Insert(new TLabel(TRect(2, 5, 13, 6), "P~a~rams", List));
+    const struct {
+      const char *Title;
+      Word Command;
+      Integer Row;
+    } buttons[] = {{"~N~ew", cmParamNew, 5}, {"~E~dit", cmParamEdit, 7}, {"~D~el", cmParamDel, 9}};
+    for (const auto &b : buttons) {
+      auto *button = new TButton(TRect(50, b.Row, 60, b.Row + 2), b.Title, b.Command, bfNormal);
+      button->HelpCtx = 2069;
+      Insert(button);
+    }
+    Identifier = AddLine(this, TRect(14, 11, 34, 12), 69, "~I~dentifier", 2176);
+    Insert(new TLabel(TRect(34, 11, 36, 12), ":", nullptr));
+    Type = AddLine(this, TRect(40, 11, 62, 12), 120, "", 2177);
+    Insert(new TLabel(TRect(35, 11, 40, 12), "~T~ype", Type));
+    AddButtons(this, 14);
+    Lefthand->Data = code.Lefthand;
+    Pointer->Data = code.Pointer;
+    Identifier->Data = code.HasIdentifier ? code.Identifier : "";
+    Type->Data = code.Type;
+    Show();
+  }
+
+  void HandleEvent(TEvent &event) override {
+    TCheckedDialog::HandleEvent(event);
+    if (event.What != evCommand) return;
+    const size_t at = size_t(std::max<Integer>(List->Focused, 0));
+    std::string text;
+    switch (event.Command) {
+    case cmParamNew:
+      if (InputBox("Parameter", text, 255, "", 2069) == cmOK && !text.empty())
+        Params.insert(Params.begin() + Integer(std::min(at, Params.size())), text);
+      break;
+    case cmParamEdit:
+      if (at >= Params.size()) break;
+      text = Params[at];
+      if (InputBox("Parameter", text, 255, "", 2069) == cmOK && !text.empty()) Params[at] = text;
+      break;
+    case cmParamDel:
+      if (at < Params.size()) Params.erase(Params.begin() + Integer(at));
+      break;
+    default:
+      return;
+    }
+    ClearEvent(event);
+    Show();
+  }
+
+  void TakeInto(TSubviewCode &code) const {
+    code.Lefthand = Trim(Lefthand->Data).empty() ? "P" : Trim(Lefthand->Data);
+    code.Pointer = Trim(Pointer->Data);
+    code.Params = Params;
+    code.Identifier = Trim(Identifier->Data);
+    code.HasIdentifier = !code.Identifier.empty();
+    code.Type = Trim(Type->Data);
+  }
+
+private:
+  // The parameters with the end mark after the last, so New can add there.
+  void Show() {
+    Shown = Params;
+    Shown.push_back(EndMark);
+    List->NewList(&Shown);
+    List->DrawView();
+  }
+
+  TInputLine *Lefthand, *Pointer, *Identifier, *Type;
+  TListBox *List;
+  std::vector<std::string> Params, Shown;
+};
+} // namespace
+
+bool RunSubviewCodeDialog(TSubviewCode &code) {
+  TSubviewCodeDialog d(code);
+  if (Run(&d) != cmOK) return false;
+  d.TakeInto(code);
+  return true;
 }

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DesignView.h"
 #include "dialogs/PropertyDialogs.h"
 #include "tv/Types.h"
 
 class TValidator;
+
+// "Subview code": Lefthand, Pointer, the Init parameters (New, Edit, Del),
+// Identifier and Type of the data record's field. Behind every "~C~ode"
+// button; true when confirmed (the code is changed then).
+bool RunSubviewCodeDialog(TSubviewCode &code);
 
 // A validator being edited: held apart from the view's until OK.
 struct THeldValidator {
@@ -31,6 +37,8 @@ struct TInputLineData {
   std::string HistoryID;
   THelpFields Help;
   THeldValidator Held;
+  // What the "~C~ode" button edits; taken over on OK.
+  TSubviewCode CodeCopy;
 };
 // "InputLine" (also for XInputLines); Ctrl+F8 on the Validator field opens
 // the editor of the chosen kind.
@@ -40,6 +48,7 @@ struct TScrollingData {
   std::string Count; // Columns or Bufsize
   Word Options = 0;  // boxes: 1 Selectable, 2 HScrollBar, 4 VScrollBar
   THelpFields Help;
+  TSubviewCode CodeCopy;
 };
 bool RunListViewerDialog(TScrollingData &data);
 bool RunMemoDialog(TScrollingData &data);
@@ -48,7 +57,8 @@ bool RunMemoDialog(TScrollingData &data);
 // list, each item's help texts at help context helpCtx + its index (the
 // base may move). maxItems: the most items the cluster may hold. True when
 // closed with OK.
-bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems);
+bool RunStringsDialog(std::vector<std::string> &items, Word &helpCtx, size_t maxItems,
+                      TSubviewCode *code = nullptr);
 // The "Item" dialog: text, help text and help window text; an empty text is
 // refused with a message and the dialog opens again.
 bool RunItemDialog(std::string &text, std::string &helpText, std::string &helpWin);

@@ -327,3 +327,37 @@ TEST_F(ViewDialogs, PaletteKindsOpenTheirDialogs) {
   EXPECT_TRUE(Dialog->DesignViews().empty());
   EXPECT_TRUE(Reports.Reports().empty()) << Reports.Reports().front();
 }
+
+TEST_F(ViewDialogs, SubviewCodeIsTakenOnOKOnly) {
+  auto *line = new TInputLineView(TRect(2, 2, 14, 3), 10, vkInputLine);
+  Dialog->InsertView(line);
+  auto script = [this](Word last) {
+    Driver.QueueKey(kbAltC);
+    Type("Name");
+    Driver.QueueKey(kbAltP);
+    Type("PMyLine");
+    Driver.QueueKey(kbAltN);
+    Driver.QueueText("'x'");
+    Driver.QueueKey(kbEnter);
+    Driver.QueueKey(kbAltI);
+    Driver.QueueText("City");
+    Driver.QueueKey(kbAltT);
+    Type("string[40]");
+    Driver.QueueKey(kbEnter);
+    Driver.QueueKey(last);
+  };
+  script(kbEsc);
+  EXPECT_FALSE(line->EditView(*Dialog));
+  EXPECT_EQ(line->Family.Code.Lefthand, "P");
+  EXPECT_TRUE(line->Family.Code.Params.empty());
+  script(kbEnter);
+  ASSERT_TRUE(line->EditView(*Dialog));
+  const TSubviewCode &code = line->Family.Code;
+  EXPECT_EQ(code.Lefthand, "Name");
+  EXPECT_EQ(code.Pointer, "PMyLine");
+  EXPECT_EQ(code.Params, std::vector<std::string>{"'x'"});
+  EXPECT_TRUE(code.HasIdentifier);
+  EXPECT_EQ(code.Identifier, "City");
+  EXPECT_EQ(code.Type, "string[40]");
+  EXPECT_EQ(line->ViewName(), "Name");
+}
