@@ -108,6 +108,12 @@ template <class Base> void TClusterView<Base>::HandleEvent(TEvent &event) {
   Base::HandleEvent(event);
 }
 
+template <class Base> void TClusterView<Base>::ChangeBounds(const TRect &bounds) {
+  const Integer rows = Kind == vkSpinButton ? 1 : std::max<Integer>(1, Integer(this->Strings.size()));
+  const Integer width = this->Owner ? Integer(this->Owner->Size.X - 2) : Integer(bounds.B.X - bounds.A.X);
+  Base::ChangeBounds(DragClamp(*this, bounds, TPoint(width, rows)));
+}
+
 template <class Base> void TClusterView<Base>::WriteCode(TCodeWriter &out, Byte stage, TDesignDialog &) {
   Cluster.Write(out, stage, *this, this->Strings, KindWord());
 }

@@ -39,6 +39,9 @@ public:
   void TakeLabelText(const std::string &text) override { Cluster.Code.TakeLabelText(text); }
   std::string DumpData(const TDesignDialog &) const override { return Cluster.Dump(*this, this->Strings); }
   void HandleEvent(TEvent &event) override;
+  // Dragged: at most the dialog's width - 2 by the items (a spin button
+  // one row).
+  void ChangeBounds(const TRect &bounds) override;
 
   // "CheckBoxes", "RadioButtons" or "SpinButton".
   const char *KindWord() const;

@@ -120,7 +120,7 @@ template <class Base> void TEditLineView<Base>::HandleEvent(TEvent &event) {
 }
 
 template <class Base> void TEditLineView<Base>::ChangeBounds(const TRect &bounds) {
-  Base::ChangeBounds(bounds);
+  Base::ChangeBounds(DragClamp(*this, bounds, TPoint(this->MaxLen + 2, 1)));
   PlaceHistory(*this);
 }
 

@@ -30,6 +30,13 @@ std::string Unquoted(const std::string &argument) {
   return UndoubleQuotes(argument.substr(1, argument.size() - 2));
 }
 
+TRect DragClamp(const TView &view, TRect bounds, TPoint maxSize) {
+  if (!(view.State & sfDragging)) return bounds;
+  if (bounds.B.X - bounds.A.X > maxSize.X) bounds.B.X = bounds.A.X + maxSize.X;
+  if (bounds.B.Y - bounds.A.Y > maxSize.Y) bounds.B.Y = bounds.A.Y + maxSize.Y;
+  return bounds;
+}
+
 THistoryView *FindHistory(const TDesignDialog &dialog, const TView *line) {
   for (TDesignView *d : dialog.DesignViews())
     if (d->Kind == vkHistory && d->Follows() == line) return static_cast<THistoryView *>(d);

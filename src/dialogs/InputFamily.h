@@ -42,6 +42,10 @@ struct TInputFamily {
   std::string Dump(const TDesignDialog &dialog, const TInputLine &line) const;
 };
 
+// While a view is dragged: its bounds kept within maxSize (the drag limits
+// give only the smallest size); bounds set otherwise stay as given.
+TRect DragClamp(const TView &view, TRect bounds, TPoint maxSize);
+
 // The history that follows an input line in its dialog, or null.
 THistoryView *FindHistory(const TDesignDialog &dialog, const TView *line);
 // Bounds as "ax,ay,bx,by".

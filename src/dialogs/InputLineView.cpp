@@ -137,7 +137,8 @@ void PlaceHistory(TView &line) {
 }
 
 void TInputLineView::ChangeBounds(const TRect &bounds) {
-  TInputLine::ChangeBounds(bounds);
+  // Dragged: at most MaxLen + 2 wide and one row.
+  TInputLine::ChangeBounds(DragClamp(*this, bounds, TPoint(MaxLen + 2, 1)));
   PlaceHistory(*this);
 }
 

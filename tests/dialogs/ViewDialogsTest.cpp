@@ -361,3 +361,31 @@ TEST_F(ViewDialogs, SubviewCodeIsTakenOnOKOnly) {
   EXPECT_EQ(code.Type, "string[40]");
   EXPECT_EQ(line->ViewName(), "Name");
 }
+
+TEST_F(ViewDialogs, DraggedViewsKeepTheirLargestSize) {
+  auto *line = new TInputLineView(TRect(2, 2, 14, 3), 10, vkInputLine);
+  Dialog->InsertView(line);
+  auto *spin = new TSpinButtonView(TRect(2, 5, 12, 6), vkSpinButton);
+  spin->Strings = {"a", "b"};
+  Dialog->InsertView(spin);
+  auto *radios = new TRadioButtonsView(TRect(2, 7, 12, 9), vkRadioButtons);
+  radios->Strings = {"a", "b"};
+  Dialog->InsertView(radios);
+  struct Case {
+    TView *View;
+    TRect Asked, Got;
+  } cases[] = {
+      {line, TRect(2, 2, 30, 5), TRect(2, 2, 14, 3)},
+      {spin, TRect(2, 5, 12, 8), TRect(2, 5, 12, 6)},
+      {radios, TRect(2, 7, 41, 12), TRect(2, 7, 40, 9)},
+  };
+  for (const Case &c : cases) {
+    c.View->SetState(sfDragging, true);
+    c.View->Locate(c.Asked);
+    c.View->SetState(sfDragging, false);
+    EXPECT_EQ(c.View->GetBounds(), c.Got);
+    // Outside a drag (reading, dialogs) the bounds stay as given.
+    c.View->Locate(c.Asked);
+    EXPECT_EQ(c.View->GetBounds(), c.Asked);
+  }
+}
