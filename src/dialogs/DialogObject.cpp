@@ -3,9 +3,14 @@
 #include "design/ObjCollection.h"
 #include "design/ObjectHooks.h"
 #include "dialogs/ButtonView.h"
+#include "dialogs/ClusterViews.h"
 #include "dialogs/CodeFragments.h"
 #include "dialogs/DesignDialog.h"
+#include "dialogs/EditLineViews.h"
+#include "dialogs/HistoryView.h"
+#include "dialogs/InputLineView.h"
 #include "dialogs/LabelView.h"
+#include "dialogs/ScrollingViews.h"
 #include "dialogs/StaticTextView.h"
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
@@ -300,6 +305,29 @@ std::string TDialogObject::Dump() const {
 
 // --- registration ---------------------------------------------------------------
 
+// Input lines, edit lines, clusters, list viewer, memo and history. A kind
+// registered already (a test's stand-in) is kept.
+static void RegisterFieldKinds() {
+  const TViewKindHooks kinds[] = {
+      {vkInputLine, TInputLineView::FromSource, TInputLineView::FromPalette},
+      {vkXInputLine, TInputLineView::FromXSource, TInputLineView::FromPalette},
+      {vkHistory, THistoryView::FromSource, nullptr},
+      {vkCheckBoxes, TCheckBoxesView::FromSource, TCheckBoxesView::FromPalette},
+      {vkRadioButtons, TRadioButtonsView::FromSource, TRadioButtonsView::FromPalette},
+      {vkSpinButton, TSpinButtonView::FromSource, TSpinButtonView::FromPalette},
+      {vkListViewer, TListViewerView::FromSource, TListViewerView::FromPalette},
+      {vkMemo, TMemoView::FromSource, TMemoView::FromPalette},
+      {vkBxEditLine, TbxEditLineView::FromSource, TbxEditLineView::FromPalette},
+      {vkBxDateEdit, TbxDateEditView::FromSource, TbxDateEditView::FromPalette},
+      {vkBxByteEdit, TbxByteEditView::FromSource, TbxByteEditView::FromPalette},
+      {vkBxIntegerEdit, TbxIntegerEditView::FromSource, TbxIntegerEditView::FromPalette},
+      {vkBxLongEdit, TbxLongEditView::FromSource, TbxLongEditView::FromPalette},
+      {vkBxRealEdit, TbxRealEditView::FromSource, TbxRealEditView::FromPalette},
+  };
+  for (const TViewKindHooks &k : kinds)
+    if (!FindViewKind(k.Kind)) RegisterViewKind(k);
+}
+
 void RegisterDialogKinds() {
   if (!ObjectHooks.Lookup(tvDialog))
     ObjectHooks.Insert(
@@ -310,4 +338,5 @@ void RegisterDialogKinds() {
   RegisterViewKind({vkButton, TButtonView::FromSource, TButtonView::FromPalette});
   RegisterViewKind({vkStaticText, TStaticTextView::FromSource, TStaticTextView::FromPalette});
   RegisterViewKind({vkLabel, TLabelView::FromSource, TLabelView::FromPalette});
+  RegisterFieldKinds();
 }

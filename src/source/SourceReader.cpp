@@ -432,7 +432,8 @@ void ReadBounds(TBounds &bounds) {
 
 static bool OptionsLine() {
   std::string up = UpStr(ScanLine);
-  return up.find("P^.OPTIONS") != std::string::npos || up.find(" OPTIONS ") != std::string::npos;
+  // Any variable's options line ("Name^.Options := ..."), not only P's.
+  return up.find("^.OPTIONS") != std::string::npos || up.find(" OPTIONS ") != std::string::npos;
 }
 
 void ReadOptions(Word &options) {

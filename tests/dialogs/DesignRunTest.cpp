@@ -210,9 +210,13 @@ TEST_F(DesignRun, LabelsNeedAViewAndLinkInLinkMode) {
 }
 
 TEST_F(DesignRun, KindsWithoutImplementationSaySo) {
+  // The memo taken out for the test.
+  const TViewKindHooks saved = *FindViewKind(vkMemo);
+  RegisterViewKind({vkMemo, nullptr, nullptr});
   Driver.QueueKey(kbAltF10);
   Driver.QueueText("m");
   Run();
+  RegisterViewKind(saved);
   EXPECT_EQ(Reports.Reports(), std::vector<std::string>{"View not yet implemented."});
 }
 
