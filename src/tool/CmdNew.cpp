@@ -11,11 +11,13 @@
 #include "tool/ToolReport.h"
 #include "tv/Cp437.h"
 
+static const char *const NewUsage =
+    "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
+    "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n";
+
 static int usageError(const std::string &text) {
   std::fprintf(stderr, "vexlo-tool new: %s\n", text.c_str());
-  std::fprintf(stderr,
-               "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
-               "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n");
+  std::fputs(NewUsage, stderr);
   return 2;
 }
 
@@ -100,4 +102,5 @@ static int runNew(const std::vector<std::string> &args) {
   return ToolExitCode();
 }
 
-static ToolCommandRegistrar reg({"new", "save a new design: new FILE --name NAME [options]", runNew});
+static ToolCommandRegistrar reg({"new", "save a new design: new FILE --name NAME [options]", runNew,
+                                 NewUsage});
