@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 
 #include "application/Project.h"
@@ -20,6 +21,7 @@
 #include "support/StrUtil.h"
 #include "tv/CtrlBreak.h"
 
+size_t LastUnitSize = 0;
 std::vector<std::function<void()>> BeforeWalkSteps;
 std::vector<std::function<void()>> AfterWalkSteps;
 
@@ -293,13 +295,18 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   }
   std::string header;
   in->ReadLine(header);
+  std::string found = FindFileNoCase(fileName);
+  {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(found.empty() ? fileName : found, ec);
+    LastUnitSize = ec ? 0 : size_t(size);
+  }
   if (header.compare(0, 8, "{@#Vexlo") != 0) {
     ShowError("Not a Vexlo file", 0);
     return false;
   }
   DesignHooks.StartNewDesign();
   // The file as it is spelled on disk gives the unit its name.
-  std::string found = FindFileNoCase(fileName);
   SetProjectFileName(Project, found.empty() ? fileName : found);
   auto nextLine = [&]() {
     std::string line;
