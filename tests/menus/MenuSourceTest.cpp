@@ -288,3 +288,40 @@ TEST(MenuTree, UnknownCommandIsWrittenAsItsNumber) {
   DisposeMenu(menu);
   DisposeMenu(back);
 }
+
+// An element too long for one line of the unit (the reader keeps 255
+// characters of a line) has its arguments on lines of their own and reads
+// back the same; a text longer than a menu carries is cut when read.
+TEST(MenuTree, LongElementsReadBackTheSame) {
+  NewDemoDesign();
+  Word cmGo = UserCommands.DefineCommand("cmGo");
+  const std::string quotes(MaxMenuText, '\'');
+  const std::string longText(MaxMenuText, 'x');
+  // Nested deep enough that the indentation adds up.
+  TMenuItem *inner = NewItem(quotes, quotes, 0, cmGo, 0, NewEndMark());
+  for (int level = 0; level < 20; ++level)
+    inner = NewSubMenu(level % 2 ? quotes : longText, 0, NewMenu(inner), NewEndMark());
+  TMenu *menu = NewMenu(inner);
+  std::string text = ListText(menu->Items, 4);
+  size_t longest = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - pos);
+    pos = end + 2;
+  }
+  EXPECT_LE(longest, 255u);
+  ReportRecorder reports;
+  TMenu *back = ReadList(text + "\r\n  ));\r\n");
+  EXPECT_EQ(ListText(back->Items, 4), text);
+  EXPECT_TRUE(reports.Reports().empty());
+  DisposeMenu(back);
+  DisposeMenu(menu);
+
+  TMenu *cut =
+      ReadList("    NewItem('" + longText + "yz', '', kbNoKey, cmGo, hcNoContext,\r\n    nil)\r\n  ));\r\n");
+  EXPECT_EQ(cut->Items->Name, longText);
+  EXPECT_EQ(reports.Reports(),
+            std::vector<std::string>{"Menu text cut to 80 characters: " + longText + "yz"});
+  DisposeMenu(cut);
+}
