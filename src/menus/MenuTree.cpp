@@ -67,9 +67,9 @@ constexpr size_t MaxWrittenLine = 255;
 
 // A text read from a unit, cut to what a menu carries.
 static std::string MenuText(std::string text) {
-  if (text.size() > MaxMenuText) {
-    ShowError("Menu text cut to " + std::to_string(MaxMenuText) + " characters: " + text, 0);
-    text.resize(MaxMenuText);
+  if (text.size() > MaxMenuTextInUnit) {
+    ShowError("Menu text cut to " + std::to_string(MaxMenuTextInUnit) + " characters: " + text, 0);
+    text.resize(MaxMenuTextInUnit);
   }
   return text;
 }

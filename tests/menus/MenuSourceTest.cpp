@@ -295,8 +295,8 @@ TEST(MenuTree, UnknownCommandIsWrittenAsItsNumber) {
 TEST(MenuTree, LongElementsReadBackTheSame) {
   NewDemoDesign();
   Word cmGo = UserCommands.DefineCommand("cmGo");
-  const std::string quotes(MaxMenuText, '\'');
-  const std::string longText(MaxMenuText, 'x');
+  const std::string quotes(MaxMenuTextInUnit, '\''); // pairs, kept as they are
+  const std::string longText(MaxMenuTextInUnit, 'x');
   // Nested deep enough that the indentation adds up.
   TMenuItem *inner = NewItem(quotes, quotes, 0, cmGo, 0, NewEndMark());
   for (int level = 0; level < 20; ++level)
@@ -322,6 +322,45 @@ TEST(MenuTree, LongElementsReadBackTheSame) {
       ReadList("    NewItem('" + longText + "yz', '', kbNoKey, cmGo, hcNoContext,\r\n    nil)\r\n  ));\r\n");
   EXPECT_EQ(cut->Items->Name, longText);
   EXPECT_EQ(reports.Reports(),
-            std::vector<std::string>{"Menu text cut to 80 characters: " + longText + "yz"});
+            std::vector<std::string>{"Menu text cut to 160 characters: " + longText + "yz"});
   DisposeMenu(cut);
+}
+
+// A status key too long for one line of the unit reads back the same; a
+// text longer than a key carries is cut when read.
+TEST(StatusLine, LongKeysReadBackTheSame) {
+  NewDemoDesign();
+  Word cmPop = UserCommands.DefineCommand("cmPop" + std::string(150, 'x'));
+  std::string text;
+  for (size_t i = 0; i < MaxMenuText / 2; ++i)
+    text += "'a"; // every quote doubled when written
+  TStatusDef *defs =
+      WithFixedStatusDefs(NewStatusDef(10, 20, AddDesignerKeys(NewStatusKey(text, 0x3E00, cmPop))));
+  TCodeWriter w;
+  WriteStatusLineCode(w, defs);
+  ReportRecorder reports;
+  TStatusDef *back = NewDesignStatusDefs();
+  ScanText("  R.A.Y := R.B.Y - 1;\r\n" + w.Text());
+  NextToken();
+  ReadStatusLineCode(back, "1.31a");
+  TCodeWriter again;
+  WriteStatusLineCode(again, back);
+  EXPECT_EQ(again.Text(), w.Text());
+  EXPECT_TRUE(reports.Reports().empty());
+  DisposeStatusDefs(back);
+
+  back = NewDesignStatusDefs();
+  ScanText("  R.A.Y := R.B.Y - 1;\r\n  StatusLine := New(PVezAvuStatusLine, Init(R,\r\n    NewStatusDef(10, "
+           "20,\r\n"
+           "      NewStatusKey('" +
+           std::string(MaxMenuTextInUnit + 1, 'k') +
+           "', kbF4, cmPop,\r\n      nil),\r\n    nil)\r\n  ));\r\n");
+  NextToken();
+  ReadStatusLineCode(back, "1.31a");
+  EXPECT_EQ(DesignKeys(DesignDefs(back))->Text, std::string(MaxMenuTextInUnit, 'k'));
+  ASSERT_FALSE(reports.Reports().empty());
+  EXPECT_EQ(reports.Reports()[0],
+            "Status key text cut to 160 characters: " + std::string(MaxMenuTextInUnit + 1, 'k'));
+  DisposeStatusDefs(back);
+  DisposeStatusDefs(defs);
 }
