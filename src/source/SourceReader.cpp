@@ -110,15 +110,16 @@ void ReadImplementationUses() {
   }
 }
 
-// The walk over the unit; returns at "end." or at the end of the input.
-void Walk() {
+// The walk over the unit; returns at "end." or at the end of the input
+// (true), or false when the unit is refused.
+bool Walk() {
   TSection section = secNone;
   CurrentStage = InterfaceConst;
   for (;;) {
     Integer t = NextToken();
     switch (t) {
     case tkEndOfInput:
-      return;
+      return true;
     case tkDirectiveOpen: {
       Byte kind = 0;
       Word id = 0;
@@ -139,14 +140,21 @@ void Walk() {
           ShowError("Error parsing stage at line " + LineNo(ScanLineNo), 0);
         break;
       case drAPPLICATION: {
-        // A marker stands on one line: a marker without a name leaves the
-        // name empty instead of taking a word of the next line.
+        // A marker stands on one line: a word of the next line is not its
+        // name. Without a usable name the application object's markers
+        // cannot be told apart from the unit's own: the unit is refused.
         LongInt line = ScanLineNo;
         t = NextToken();
+        std::string name;
         if (ScanLineNo != line)
           PushBackToken();
         else if (IsWord(t))
-          Project.AppName = TokenAsWritten.substr(0, MaxShortName);
+          name = TokenAsWritten;
+        if (!IsUsableAppName(name)) {
+          ShowError("No usable application name at line " + LineNo(ScanLineNo - 1) + ".", 0);
+          return false;
+        }
+        Project.AppName = name;
         break;
       }
       case drHELP:
@@ -181,7 +189,7 @@ void Walk() {
       if (section == secImplementation) ReadImplementationUses();
       break;
     case tkEnd:
-      if (NextToken() == tkDot) return;
+      if (NextToken() == tkDot) return true;
       PushBackToken();
       break;
     default:
@@ -322,8 +330,9 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   TraceLine("Reading file " + fileName + ".");
   AssignScannerInput(std::move(in));
   ScanLineNo = 2;
-  Walk();
+  bool read = Walk();
   CloseScanner();
+  if (!read) return false;
   for (auto &step : AfterWalkSteps)
     step();
   return true;

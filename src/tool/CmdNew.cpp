@@ -21,14 +21,6 @@ static int usageError(const std::string &text) {
   return 2;
 }
 
-static bool validName(const std::string &name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-      return false;
-  return true;
-}
-
 static int runNew(const std::vector<std::string> &args) {
   std::string file, name, helpFile;
   Byte language = langDefault;
@@ -79,8 +71,9 @@ static int runNew(const std::vector<std::string> &args) {
   }
   if (file.empty()) return usageError("no file named");
   name = Utf8ToCp437(name);
-  if (!validName(name) || name.size() > MaxShortName)
-    return usageError("the application name needs 1 to 30 letters, digits or \"_\"");
+  if (!IsUsableAppName(name))
+    return usageError("the application name needs 1 to 30 letters, digits or \"_\", not a digit first, and "
+                      "none of the unit's marker words (Application, Help, HSXXXX, IDXXXX, Stage, tv...)");
 
   InstallToolReports();
   StartNewDesign();
