@@ -569,7 +569,15 @@ static void ReadHandleEventBody(Word owner) {
     Integer t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) return;
     if (t != tkDirectiveOpen) continue;
-    NextToken();
+    // A link marker holds a command's name: a Pascal identifier, never a
+    // keyword or a kind word, which would not read back as the same.
+    if (NextToken() != tkIdentifier || TokenAsWritten.compare(0, 2, "tv") == 0) {
+      ShowError("Source code corrupt? Command expected in reading HandleEvent of " + std::to_string(owner) +
+                    " at line " + LineNo(ScanLineNo - 1) + ".",
+                0);
+      ResetScanner();
+      continue;
+    }
     Word command = LinkCommandValue(TokenAsWritten);
     if (NextToken() != tkDirectiveOpen) {
       ShowError("Source code corrupt? {@# expected in reading HandleEvent of " + std::to_string(owner) +

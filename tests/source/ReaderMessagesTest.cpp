@@ -79,6 +79,13 @@ TEST(ReaderMessages, EveryMessageWithItsLine) {
            "TEvent);\r\n"
            "{@#cmGo#@}\r\n{@#Help#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
        {"Source code corrupt? TurboVision directive expected at line 7."}},
+      {"link marker with a keyword or a kind word",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n"
+           "{@#end#@}\r\n{@#tvPopup 1000#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       {"Source code corrupt? Command expected in reading HandleEvent of 1 at line 6.",
+        "Source code corrupt? Command expected in reading HandleEvent of 1 at line 7."}},
       {"unknown menu function",
        Header + "{@#Stage ImplementationCode#@}\r\n{@#tvPopup 1000#@}\r\nconstructor TPop.Init;\r\nvar\r\n  "
                 "R : TRect;\r\n"
