@@ -569,9 +569,11 @@ static void ReadHandleEventBody(Word owner) {
     Integer t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) return;
     if (t != tkDirectiveOpen) continue;
-    // A link marker holds a command's name: a Pascal identifier, never a
-    // keyword or a kind word, which would not read back as the same.
-    if (NextToken() != tkIdentifier || TokenAsWritten.compare(0, 2, "tv") == 0) {
+    // A link marker holds a command's name: a Pascal identifier of at most
+    // the 63 characters Pascal tells apart, never a keyword or a kind word,
+    // which would not read back as the same.
+    if (NextToken() != tkIdentifier || TokenAsWritten.compare(0, 2, "tv") == 0 ||
+        TokenAsWritten.size() > 63) {
       ShowError("Source code corrupt? Command expected in reading HandleEvent of " + std::to_string(owner) +
                     " at line " + LineNo(ScanLineNo - 1) + ".",
                 0);

@@ -86,6 +86,12 @@ TEST(ReaderMessages, EveryMessageWithItsLine) {
            "{@#end#@}\r\n{@#tvPopup 1000#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
        {"Source code corrupt? Command expected in reading HandleEvent of 1 at line 6.",
         "Source code corrupt? Command expected in reading HandleEvent of 1 at line 7."}},
+      {"link marker with a name longer than Pascal tells apart",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n{@#cm" +
+           std::string(62, 'x') + "#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       {"Source code corrupt? Command expected in reading HandleEvent of 1 at line 6."}},
       {"unknown menu function",
        Header + "{@#Stage ImplementationCode#@}\r\n{@#tvPopup 1000#@}\r\nconstructor TPop.Init;\r\nvar\r\n  "
                 "R : TRect;\r\n"
