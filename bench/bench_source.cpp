@@ -60,7 +60,7 @@ void BuildLargeDesign(int n) {
 }
 
 std::string LargeUnitFile(int n) {
-  static std::string files[5];
+  static std::string files[9];
   if (files[n].empty()) {
     ShowError = ShowWarning = ShowMessage = Quiet;
     BuildLargeDesign(n);
@@ -93,8 +93,23 @@ void BM_WriteUnit(benchmark::State &state) {
   }
   state.counters["bytes"] = double(bytes);
 }
+
+// The round trip the designer's Open and Save make: the unit read into a new
+// design and written back into memory.
+void BM_ReadAndWriteUnit(benchmark::State &state) {
+  std::string file = LargeUnitFile(int(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    ReadVxlCodeFile(file);
+    TCodeWriter w;
+    WriteVexloCodeFile(w, "2026-01-01");
+    bytes = w.Text().size();
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+}
 } // namespace
 
-BENCHMARK(BM_ReadUnit)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteUnit)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUnit)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUnit)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteUnit)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

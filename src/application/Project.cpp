@@ -51,3 +51,18 @@ void SetProjectFileName(TProject &project, const std::string &fileName) {
   project.Directory = dir;
   project.UnitName = name.substr(0, MaxShortName);
 }
+
+bool IsUsableAppName(const std::string &name) {
+  if (name.empty() || name.size() > MaxShortName) return false;
+  if (name[0] >= '0' && name[0] <= '9') return false;
+  std::string upper;
+  for (char c : name) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
+    upper += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+  }
+  if (name.compare(0, 2, "tv") == 0) return false;
+  for (const char *word : {"APPLICATION", "HELP", "HSXXXX", "IDXXXX", "STAGE"})
+    if (upper == word) return false;
+  return true;
+}

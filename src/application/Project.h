@@ -48,6 +48,12 @@ std::string LanguageWord(Byte language);
 // "DUTCH.TVR"; "" for an unknown number.
 std::string LanguageResourceName(Byte language);
 
+// Whether name can be the application's name: 1 to 30 letters, digits or
+// "_", not starting with a digit, and none of the unit's own marker words
+// (Application, Help, HSXXXX, IDXXXX, Stage in any letter case, or a word
+// starting with "tv"), which the reader would take for those markers.
+bool IsUsableAppName(const std::string &name);
+
 // Splits a path into directory (with trailing "/", possibly empty), name
 // and extension (with its "."), as the run time's FSplit does.
 void FSplit(const std::string &path, std::string &dir, std::string &name, std::string &ext);

@@ -44,7 +44,12 @@ void ReadAppConst() {
         token = NextToken();
         continue;
       }
-      UserCommands.AddCommand(value, name);
+      // A name stands for one command: the links of the unit carry the
+      // name, so a second command of that name would lose its links.
+      if (const TValueName *known = UserCommands.FindName(name); known && known->Value != value)
+        ShowError("Command " + name + " defined twice -- ReadAppConst --", 0);
+      else
+        UserCommands.AddCommand(value, name);
       token = NextToken();
       // The ";" is taken; without one, the token is the start of what follows.
       if (token == tkSemicolon) token = NextToken();

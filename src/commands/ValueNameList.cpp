@@ -11,25 +11,21 @@ bool TValueNameList::Insert(Word value, const std::string &name) {
   auto it = Lower(value);
   if (it != items.end() && it->Value == value) return false;
   items.insert(it, TValueName{value, name});
-  nameIndex[name].insert(value);
+  nameIndex.Add(name, value);
   return true;
 }
 
 bool TValueNameList::Remove(Word value) {
   auto it = Lower(value);
   if (it == items.end() || it->Value != value) return false;
-  auto named = nameIndex.find(it->Name);
-  if (named != nameIndex.end()) {
-    named->second.erase(value);
-    if (named->second.empty()) nameIndex.erase(named);
-  }
+  nameIndex.Remove(it->Name, value);
   items.erase(it);
   return true;
 }
 
 void TValueNameList::Clear() {
   items.clear();
-  nameIndex.clear();
+  nameIndex.Clear();
 }
 
 const TValueName *TValueNameList::FindValue(Word value) const {
@@ -38,8 +34,8 @@ const TValueName *TValueNameList::FindValue(Word value) const {
 }
 
 const TValueName *TValueNameList::FindName(const std::string &name) const {
-  auto named = nameIndex.find(name);
-  return named == nameIndex.end() ? nullptr : FindValue(*named->second.begin());
+  const Word *value = nameIndex.First(name);
+  return value ? FindValue(*value) : nullptr;
 }
 
 long TValueNameList::IndexOf(Word value) const {

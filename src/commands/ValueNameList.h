@@ -4,11 +4,10 @@
 // Lookup by value is a binary search; lookup by name gives the first pair
 // in value order that carries the name, through an index so that large
 // designs stay fast.
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "commands/NameIndex.h"
 #include "tv/Types.h"
 
 struct TValueName {
@@ -38,6 +37,6 @@ public:
 private:
   std::vector<TValueName>::const_iterator Lower(Word value) const;
 
-  std::vector<TValueName> items;                   // ascending by value
-  std::map<std::string, std::set<Word>> nameIndex; // name -> values carrying it
+  std::vector<TValueName> items; // ascending by value
+  TNameIndex nameIndex;          // name -> values carrying it
 };

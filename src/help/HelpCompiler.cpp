@@ -1,9 +1,12 @@
 #include "help/HelpCompiler.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "help/ProtectedStream.h"
@@ -15,12 +18,12 @@
 namespace {
 
 struct StandardName {
-  const char *Name;
+  std::string_view Name;
   Word Number;
 };
 
 // Sorted by name, compared case-sensitively (byte order).
-const StandardName standardNames[] = {
+constexpr StandardName standardNames[] = {
     {"Cascade", 0xFF21},  {"ChangeDir", 0xFF06}, {"Clear", 0xFF14},  {"Close", 0xFF27},
     {"CloseAll", 0xFF22}, {"Copy", 0xFF12},      {"Cut", 0xFF11},    {"DosShell", 0xFF07},
     {"Dragging", 1},      {"Exit", 0xFF08},      {"New", 0xFF01},    {"Next", 0xFF25},
@@ -30,17 +33,56 @@ const StandardName standardNames[] = {
 };
 
 const char EndOfSource = 26;
+// The buffer of the file streams: topics of a few hundred bytes each reach
+// the file in large writes.
+constexpr Word IOBufferSize = 32768;
+const std::string_view EndOfSourceLine(&EndOfSource, 1);
 
-bool IsWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// Letters, digits and "_", as a table.
+struct TWordChars {
+  bool Is[256] = {};
+  constexpr TWordChars() {
+    for (int c = 0; c < 256; ++c)
+      Is[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+};
+constexpr TWordChars WordChars;
+
+inline bool IsWordChar(char c) { return WordChars.Is[static_cast<unsigned char>(c)]; }
+
+inline unsigned char Fold(char c) {
+  return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+// Eight bytes of a name with the ASCII lower-case letters made upper-case,
+// all at once; bytes past the end of the name are zero.
+inline uint64_t FoldedWord(std::string_view name, size_t at) {
+  uint64_t x = 0;
+  size_t n = name.size() - at;
+  if (n >= 8) {
+    std::memcpy(&x, name.data() + at, 8);
+  } else if (name.size() >= 8) {
+    // The last eight bytes of the name, shifted down to the n wanted.
+    std::memcpy(&x, name.data() + name.size() - 8, 8);
+    x >>= 8 * (8 - n);
+  } else {
+    for (size_t i = 0; i < n; ++i)
+      x |= uint64_t(static_cast<unsigned char>(name[at + i])) << (8 * i);
+  }
+  constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+  uint64_t low7 = x & ~high;
+  uint64_t geA = low7 + ones * (0x80 - 'a');     // high bit: byte >= 'a'
+  uint64_t gtZ = low7 + ones * (0x80 - 'z' - 1); // high bit: byte > 'z'
+  uint64_t lower = (geA & ~gtZ) & ~x & high;     // 'a'..'z', not above 127
+  return x ^ (lower >> 2);                       // clears the 0x20 bit
 }
 
 // Blanks and backspaces are skipped; a word is a run of letters, digits
 // and "_", or else one other character. Empty at the end of the line.
-std::string GetWord(const std::string &line, size_t &pos) {
+std::string_view GetWord(std::string_view line, size_t &pos) {
   while (pos < line.size() && (line[pos] == ' ' || line[pos] == 8))
     ++pos;
-  if (pos >= line.size()) return std::string();
+  if (pos >= line.size()) return std::string_view();
   size_t start = pos;
   if (IsWordChar(line[pos])) {
     while (pos < line.size() && IsWordChar(line[pos]))
@@ -52,7 +94,7 @@ std::string GetWord(const std::string &line, size_t &pos) {
 }
 
 // A 16-bit number written in decimal digits only.
-bool ParseNumber(const std::string &word, Word &value) {
+bool ParseNumber(std::string_view word, Word &value) {
   if (word.empty() || word.size() > 5) return false;
   unsigned v = 0;
   for (char c : word) {
@@ -64,10 +106,76 @@ bool ParseNumber(const std::string &word, Word &value) {
   return true;
 }
 
-bool EndsParagraph(const std::string &line, bool wrapping) {
+bool IsEndOfSourceLine(std::string_view line) { return line.size() == 1 && line[0] == EndOfSource; }
+
+bool EndsParagraph(std::string_view line, bool wrapping) {
   if (line.empty() || line[0] == '.') return true;
-  if (line.size() == 1 && line[0] == EndOfSource) return true;
+  if (IsEndOfSourceLine(line)) return true;
   return wrapping ? line[0] == ' ' : line[0] != ' ';
+}
+
+// A line that ends a topic: the next header, or the end of the source.
+bool EndsTopic(std::string_view line) { return !line.empty() && (line[0] == '.' || IsEndOfSourceLine(line)); }
+
+// Parses a header line (".topic Name[=Number] {, Name[=Number]}") into
+// defs, numbering with counter; every fault goes to error (when given).
+// False when the line is no header at all.
+bool ParseHeader(std::string_view line, Word &counter, std::vector<std::pair<std::string_view, Word>> &defs,
+                 THelpCompiler *reporter) {
+  auto error = [reporter](const char *text) {
+    if (reporter) reporter->Error(text);
+  };
+  size_t pos = 0;
+  if (GetWord(line, pos) != ".") return false;
+  std::string_view topic = GetWord(line, pos);
+  auto isTopic = [](std::string_view w) {
+    static const char upper[] = "TOPIC";
+    if (w.size() != 5) return false;
+    for (size_t i = 0; i < 5; ++i)
+      if (Fold(w[i]) != static_cast<unsigned char>(upper[i])) return false;
+    return true;
+  };
+  if (!isTopic(topic)) {
+    error("TOPIC expected");
+    return true;
+  }
+  for (;;) {
+    std::string_view name = GetWord(line, pos);
+    // A name becomes a Pascal identifier ("hc" + name): a lone other
+    // character is no name either.
+    if (name.empty() || !IsWordChar(name[0])) {
+      error("Expected topic definition");
+      defs.clear();
+      return true;
+    }
+    std::string_view word = GetWord(line, pos);
+    Word number = 0;
+    bool numbered = false;
+    if (word == "=") {
+      if (ParseNumber(GetWord(line, pos), number))
+        numbered = true;
+      else
+        error("Expected numeric");
+      word = GetWord(line, pos);
+    }
+    if (numbered)
+      counter = number;
+    else if (!FindStandardHelpName(name, number))
+      number = ++counter;
+    defs.emplace_back(name, number);
+    if (word != ",") break;
+  }
+  return true;
+}
+
+void PutWord(std::string &out, Word w) {
+  out += static_cast<char>(w & 0xFF);
+  out += static_cast<char>(w >> 8);
+}
+
+void PatchWord(std::string &out, size_t at, Word w) {
+  out[at] = static_cast<char>(w & 0xFF);
+  out[at + 1] = static_cast<char>(w >> 8);
 }
 
 // Whether two names lead to the same file (both must exist for that).
@@ -89,12 +197,46 @@ bool IsDesignUnit(const std::string &fileName) {
 
 } // namespace
 
-bool FindStandardHelpName(const std::string &name, Word &number) {
-  auto it =
-      std::lower_bound(std::begin(standardNames), std::end(standardNames), name,
-                       [](const StandardName &s, const std::string &n) { return n.compare(s.Name) > 0; });
+bool FindStandardHelpName(std::string_view name, Word &number) {
+  // Most names are none of them: reject by length and first letter first.
+  if (name.size() < 3 || name.size() > 9) return false;
+  switch (name[0]) {
+  case 'C':
+  case 'D':
+  case 'E':
+  case 'N':
+  case 'O':
+  case 'P':
+  case 'R':
+  case 'S':
+  case 'T':
+  case 'U':
+  case 'Z':
+    break;
+  default:
+    return false;
+  }
+  auto it = std::lower_bound(std::begin(standardNames), std::end(standardNames), name,
+                             [](const StandardName &s, std::string_view n) { return s.Name < n; });
   if (it == std::end(standardNames) || name != it->Name) return false;
   number = it->Number;
+  return true;
+}
+
+size_t THelpCompiler::NoCaseHash::operator()(std::string_view name) const {
+  uint64_t h = name.size() * 0x9E3779B97F4A7C15ull;
+  for (size_t at = 0; at < name.size(); at += 8) {
+    h ^= FoldedWord(name, at);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  return size_t(h);
+}
+
+bool THelpCompiler::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (size_t at = 0; at < a.size(); at += 8)
+    if (FoldedWord(a, at) != FoldedWord(b, at)) return false;
   return true;
 }
 
@@ -125,32 +267,43 @@ void THelpCompiler::Warning(const std::string &text) { Report(true, text); }
 // One line of the source. Reading stops at CR (a following LF is skipped)
 // or at a lone LF; a comment line counts as empty; past the end every read
 // gives the single character 26.
-std::string THelpCompiler::ReadLine() {
+std::string_view THelpCompiler::ReadLine() {
   ++lineCount_;
   if (pushedBack_) {
     pushedBack_ = false;
     return line_;
   }
-  const std::string &src = *source_;
-  if (sourcePos_ >= src.size()) {
+  if (sourcePos_ >= source_.size()) {
     atEnd_ = true;
-    line_.assign(1, EndOfSource);
+    line_ = EndOfSourceLine;
     return line_;
   }
   size_t start = sourcePos_;
-  size_t end = size_t(
-      std::find_if(src.begin() + long(start), src.end(), [](char c) { return c == '\r' || c == '\n'; }) -
-      src.begin());
+  size_t end = NextLineEnd(start);
   sourcePos_ = end;
-  if (sourcePos_ < src.size()) {
-    if (src[sourcePos_] == '\r' && sourcePos_ + 1 < src.size() && src[sourcePos_ + 1] == '\n')
+  if (sourcePos_ < source_.size()) {
+    if (source_[sourcePos_] == '\r' && sourcePos_ + 1 < source_.size() && source_[sourcePos_ + 1] == '\n')
       sourcePos_ += 2;
     else
       sourcePos_ += 1;
   }
-  line_.assign(src, start, std::min(end - start, MaxLineLength));
-  if (!line_.empty() && line_[0] == ';') line_.clear();
+  line_ = source_.substr(start, std::min(end - start, MaxLineLength));
+  if (!line_.empty() && line_[0] == ';') line_ = std::string_view();
   return line_;
+}
+
+// The first CR or LF at or after from (the size of the source when none).
+// The next CR and the next LF are each searched once and kept until passed,
+// so a source with only one kind of line end costs no more than its length.
+size_t THelpCompiler::NextLineEnd(size_t from) {
+  auto next = [this, from](char c, size_t &cached) {
+    if (cached == std::string_view::npos || cached < from) {
+      const void *p = std::memchr(source_.data() + from, c, source_.size() - from);
+      cached = p ? size_t(static_cast<const char *>(p) - source_.data()) : source_.size();
+    }
+    return cached;
+  };
+  return std::min(next('\r', nextCR_), next('\n', nextLF_));
 }
 
 void THelpCompiler::UnreadLine() {
@@ -164,67 +317,90 @@ void THelpCompiler::SkipEmptyLines() {
   UnreadLine();
 }
 
+THelpCompiler::Symbol &THelpCompiler::SymbolOf(std::string_view name) {
+  auto it = symbols_.find(name);
+  if (it == symbols_.end()) {
+    // Stored upper-cased, so that the unit sorts the keys as they are.
+    std::string key(name);
+    for (char &c : key)
+      c = static_cast<char>(Fold(c));
+    it = symbols_.emplace(std::move(key), Symbol()).first;
+  }
+  return it->second;
+}
+
+// The first pass gives every defined name the number of its first
+// definition, and reports nothing. It reads only the header lines: a topic's
+// text runs up to the next line that starts with "." (a header) or is the
+// end character alone (dropped where a header belongs), so every line that
+// starts with "." is a header, and so is the first line that is not empty
+// when its first word is ".".
+void THelpCompiler::NumberDefinitions() {
+  std::vector<Definition> all, defs;
+  Word counter = 2;
+  bool first = true;
+  size_t pos = 0;
+  while (pos < source_.size()) {
+    size_t end = NextLineEnd(pos);
+    std::string_view line = source_.substr(pos, std::min(end - pos, MaxLineLength));
+    pos = end;
+    if (pos < source_.size())
+      pos += source_[pos] == '\r' && pos + 1 < source_.size() && source_[pos + 1] == '\n' ? 2 : 1;
+    if (line.empty() || line[0] == ';') continue; // empty lines
+    if (line[0] != '.' && !first) continue;
+    first = false;
+    defs.clear();
+    if (ParseHeader(line, counter, defs, nullptr))
+      // Defined from the last name of the line to the first, as Define runs.
+      all.insert(all.end(), defs.rbegin(), defs.rend());
+  }
+  symbols_.reserve(all.size() + all.size() / 4 + 16);
+  for (const auto &[name, number] : all) {
+    Symbol &sym = SymbolOf(name);
+    if (!sym.HasFinal) {
+      sym.HasFinal = true;
+      sym.Final = number;
+    }
+  }
+  nextCR_ = nextLF_ = std::string_view::npos;
+}
+
 // Parses the header line into defs. Returns false when the line was not a
 // header at all (it is pushed back and becomes the topic's first text).
 bool THelpCompiler::ReadHeader(std::vector<Definition> &defs) {
-  std::string line = ReadLine();
-  size_t pos = 0;
-  if (GetWord(line, pos) != ".") {
+  std::string_view line = ReadLine();
+  if (!ParseHeader(line, topicCounter_, defs, this)) {
     // A literal end-of-file character line is dropped, so reading goes on.
-    if (!(line.size() == 1 && line[0] == EndOfSource)) UnreadLine();
+    if (!IsEndOfSourceLine(line)) UnreadLine();
     return false;
-  }
-  if (UpStr(GetWord(line, pos)) != "TOPIC") {
-    Error("TOPIC expected");
-    return true;
-  }
-  for (;;) {
-    std::string name = GetWord(line, pos);
-    // A name becomes a Pascal identifier ("hc" + name): a lone other
-    // character is no name either.
-    if (name.empty() || !IsWordChar(name[0])) {
-      Error("Expected topic definition");
-      defs.clear();
-      return true;
-    }
-    std::string word = GetWord(line, pos);
-    Word number = 0;
-    bool numbered = false;
-    if (word == "=") {
-      if (ParseNumber(GetWord(line, pos), number))
-        numbered = true;
-      else
-        Error("Expected numeric");
-      word = GetWord(line, pos);
-    }
-    if (numbered)
-      topicCounter_ = number;
-    else if (!FindStandardHelpName(name, number))
-      number = ++topicCounter_;
-    defs.push_back({name, number});
-    if (word != ",") break;
   }
   return true;
 }
 
+// Appends the line to the paragraph with its cross references taken out.
 // Blanks inside shown text become character 255 so the viewer keeps the
-// words together; base is the 1-based offset of the line's first character
-// minus one.
-void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<std::string> &names,
-                                  std::vector<std::pair<Word, Byte>> &refs) {
-  if (line.find('{') == std::string::npos) return;
-  // One pass building the new line, so a line full of braces costs no more
-  // than its length; close caches the next "}" still ahead.
-  std::string out;
-  out.reserve(line.size());
+// words together. A reference's offset is 1-based in the topic's text.
+void THelpCompiler::ScanCrossRefs(std::string_view line, size_t topicSize) {
+  lineRefs_ = refs_.size();
+  std::string &out = paragraph_;
+  size_t first = line.find('{');
+  if (first == std::string_view::npos) {
+    out.append(line);
+    return;
+  }
+  out.append(line.substr(0, first));
+  // close caches the next "}" still ahead, so a line full of braces costs
+  // no more than its length.
   size_t close = 0;
   bool noClose = false;
-  size_t i = 0, n = line.size();
+  size_t i = first, n = line.size();
   while (i < n) {
     char c = line[i];
     if (c != '{') {
-      out += c;
-      ++i;
+      size_t next = line.find('{', i);
+      if (next == std::string_view::npos) next = n;
+      out.append(line.substr(i, next - i));
+      i = next;
       continue;
     }
     if (i + 1 < n && line[i + 1] == '{') {
@@ -236,7 +412,7 @@ void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<st
     }
     if (!noClose && close <= i) {
       close = line.find('}', i + 1);
-      noClose = close == std::string::npos;
+      noClose = close == std::string_view::npos;
     }
     if (noClose) {
       Error("Unterminated topic reference.");
@@ -244,57 +420,49 @@ void THelpCompiler::ScanCrossRefs(std::string &line, size_t base, std::vector<st
       ++i;
       continue;
     }
-    size_t shownEnd =
-        size_t(std::find(line.begin() + long(i) + 1, line.begin() + long(close), ':') - line.begin());
-    std::string shown = line.substr(i + 1, shownEnd - i - 1);
-    std::string name = shownEnd == close ? shown : line.substr(shownEnd + 1, close - shownEnd - 1);
-    std::replace(shown.begin(), shown.end(), ' ', static_cast<char>(255));
-    refs.emplace_back(static_cast<Word>(base + out.size() + 1),
-                      static_cast<Byte>(std::min<size_t>(shown.size(), 255)));
-    names.push_back(std::move(name));
-    out += shown;
+    size_t colon = line.substr(i + 1, close - i - 1).find(':');
+    size_t shownEnd = colon == std::string_view::npos ? close : i + 1 + colon;
+    std::string_view shown = line.substr(i + 1, shownEnd - i - 1);
+    std::string_view name = shownEnd == close ? shown : line.substr(shownEnd + 1, close - shownEnd - 1);
+    refs_.push_back({name, static_cast<Word>(topicSize + out.size() + 1),
+                     static_cast<Byte>(std::min<size_t>(shown.size(), 255))});
+    for (char s : shown)
+      out += s == ' ' ? static_cast<char>(255) : s;
     i = close + 1;
   }
-  line = std::move(out);
 }
 
-// Reads one paragraph into topic; false when it came back empty (the end
-// of the topic).
-bool THelpCompiler::ReadParagraph(THelpTopic &topic, size_t &topicSize, std::vector<std::string> &refNames) {
-  std::string buf;
-  std::string line = ReadLine();
+// Reads one paragraph into the topic's record; false when it came back
+// empty (the end of the topic).
+bool THelpCompiler::ReadParagraph(size_t &topicSize) {
+  paragraph_.clear();
+  std::string_view line = ReadLine();
   bool tooLarge = false;
   while (line.empty()) {
-    if (buf.size() + 1 < ParagraphLimit && topicSize + buf.size() + 1 < TopicLimit)
-      buf += '\r';
+    if (paragraph_.size() + 1 < ParagraphLimit && topicSize + paragraph_.size() + 1 < TopicLimit)
+      paragraph_ += '\r';
     else if (!tooLarge) {
       Error("Topic too large.");
       tooLarge = true;
     }
     line = ReadLine();
   }
-  if (line[0] == '.' || (line.size() == 1 && line[0] == EndOfSource)) {
+  if (EndsTopic(line)) {
     UnreadLine();
     return false;
   }
   bool wrapping = line[0] != ' ';
-  std::vector<std::string> names;
-  std::vector<std::pair<Word, Byte>> refs;
   for (;;) {
-    names.clear();
-    refs.clear();
-    ScanCrossRefs(line, topicSize + buf.size(), names, refs);
-    if (line.size() + buf.size() >= ParagraphLimit || topicSize + buf.size() + line.size() + 1 > TopicLimit ||
-        refNames.size() + names.size() > TopicLimit) {
+    size_t start = paragraph_.size();
+    ScanCrossRefs(line, topicSize);
+    size_t lineRefs = refs_.size() - lineRefs_;
+    if (paragraph_.size() >= ParagraphLimit || topicSize + paragraph_.size() + 1 > TopicLimit ||
+        refs_.size() > TopicLimit) {
       Error("Topic too large.");
+      paragraph_.resize(start);
+      refs_.resize(refs_.size() - lineRefs);
     } else {
-      buf += line;
-      buf += wrapping ? ' ' : '\r';
-      for (size_t k = 0; k < names.size(); ++k) {
-        refNames.push_back(std::move(names[k]));
-        topic.AddCrossRef(
-            {static_cast<Integer>(refNames.size()), static_cast<Integer>(refs[k].first), refs[k].second});
-      }
+      paragraph_ += wrapping ? ' ' : '\r';
     }
     line = ReadLine();
     if (EndsParagraph(line, wrapping)) {
@@ -302,90 +470,127 @@ bool THelpCompiler::ReadParagraph(THelpTopic &topic, size_t &topicSize, std::vec
       break;
     }
   }
-  topicSize += buf.size();
-  topic.AddParagraph(wrapping, std::move(buf));
+  topicSize += paragraph_.size();
+  // The count is 16-bit: paragraphs beyond (only empty ones can come after
+  // a full topic) are not stored.
+  if (paragraphs_ < 0xFFFF) {
+    PutWord(record_, static_cast<Word>(paragraph_.size()));
+    record_ += static_cast<char>(wrapping ? 1 : 0);
+    record_ += paragraph_;
+    ++paragraphs_;
+  }
   return true;
 }
 
 void THelpCompiler::Define(const Definition &def, THelpFile &helpFile, LongInt topicPos) {
-  Symbol &sym = symbols_[UpStr(def.Name)];
-  if (sym.Resolved) {
-    Error("Redefinition of " + def.Name);
+  const auto &[name, number] = def;
+  Symbol &sym = SymbolOf(name);
+  sym.Seen = true;
+  if (sym.Defined) {
+    Error("Redefinition of " + std::string(name));
   } else {
-    if (!sym.Fixups.empty()) {
-      TStream &s = helpFile.Stream();
-      LongInt here = s.GetPos();
-      for (LongInt p : sym.Fixups) {
-        s.Seek(p);
-        s.WriteWord(def.Number);
-      }
-      s.Seek(here);
-      sym.Fixups.clear();
-      sym.Fixups.shrink_to_fit();
-    }
-    sym.Name = def.Name;
-    sym.Resolved = true;
-    sym.Number = def.Number;
+    sym.Name.assign(name);
+    sym.Defined = true;
+    sym.Number = number;
   }
-  if (!helpFile.RecordPositionInIndex(def.Number, topicPos)) Error("Too many topics.");
+  if (!helpFile.RecordPositionInIndex(number, topicPos)) Error("Too many topics.");
 }
 
 bool THelpCompiler::ReadTopic(THelpFile &helpFile) {
   SkipEmptyLines();
   // Only the end of the source is left: no further topic.
   if (atEnd_) return false;
-  std::vector<Definition> defs;
+  std::vector<Definition> &defs = defs_;
+  defs.clear();
   ReadHeader(defs);
-  THelpTopic topic;
-  std::vector<std::string> refNames;
+  // The record: object type, paragraph count (filled in below), the
+  // paragraphs, then the references.
+  record_.clear();
+  refs_.clear();
+  paragraphs_ = 0;
+  PutWord(record_, otHelpTopic);
+  PutWord(record_, 0);
   size_t topicSize = 0;
-  while (ReadParagraph(topic, topicSize, refNames)) {
+  while (ReadParagraph(topicSize)) {
   }
+  PatchWord(record_, 2, paragraphs_);
   LongInt topicPos = helpFile.Stream().GetPos();
   for (auto it = defs.rbegin(); it != defs.rend(); ++it)
     Define(*it, helpFile, topicPos);
-  helpFile.PutTopic(topic, [this, &refNames](TStream &s, Integer ref) {
-    Symbol &sym = symbols_[UpStr(refNames[static_cast<size_t>(ref) - 1])];
-    if (sym.Name.empty()) sym.Name = refNames[static_cast<size_t>(ref) - 1];
-    if (sym.Resolved) {
-      s.WriteWord(sym.Number);
-    } else {
-      sym.Fixups.push_back(s.GetPos());
-      s.WriteWord(0xFFFF);
-    }
-  });
+  PutWord(record_, static_cast<Word>(refs_.size()));
+  for (const Reference &ref : refs_) {
+    Symbol &sym = SymbolOf(ref.Name);
+    sym.Seen = true;
+    if (sym.Name.empty()) sym.Name.assign(ref.Name);
+    // Every definition is known from the first pass: a reference to a
+    // topic further on gets its number now.
+    PutWord(record_, sym.HasFinal ? sym.Final : Word(0xFFFF));
+    PutWord(record_, ref.Offset);
+    record_ += static_cast<char>(ref.Length);
+  }
+  helpFile.PutTopicRecord(record_);
   ++result_.Topics;
   SkipEmptyLines();
   return true;
 }
 
-void THelpCompiler::CompileTopics(const std::string &source, THelpFile &helpFile) {
-  source_ = &source;
+void THelpCompiler::CompileTopics(std::string_view source, THelpFile &helpFile) {
+  source_ = source;
   sourcePos_ = 0;
   atEnd_ = false;
+  pushedBack_ = false;
+  nextCR_ = nextLF_ = std::string_view::npos;
+  NumberDefinitions();
   while (!atEnd_ && helpFile.Stream().Status == stOk)
     if (!ReadTopic(helpFile)) break;
-  source_ = nullptr;
+  // Names live on in the symbols; the views into the source end here.
+  source_ = std::string_view();
+  line_ = std::string_view();
+  refs_.clear();
 }
 
 std::string THelpCompiler::UnitText(const std::string &unitName) {
-  std::string out;
-  out.reserve(128 + symbols_.size() * 40);
-  out += "unit " + unitName + ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
-  std::vector<const std::pair<const std::string, Symbol> *> sorted;
+  // In the order of the upper-cased names (the keys). Each carries its
+  // first eight bytes as a number in that order, which decides most
+  // comparisons without reading the names.
+  struct TSortEntry {
+    uint64_t Prefix;
+    const std::pair<const std::string, Symbol> *Entry;
+  };
+  std::vector<TSortEntry> sorted;
   sorted.reserve(symbols_.size());
+  size_t length = 0;
   for (const auto &entry : symbols_)
-    sorted.push_back(&entry);
-  std::sort(sorted.begin(), sorted.end(), [](auto *a, auto *b) { return a->first < b->first; });
-  for (const auto *entry : sorted) {
-    const Symbol &sym = entry->second;
-    if (!sym.Resolved) {
+    if (entry.second.Seen) {
+      uint64_t prefix = 0;
+      for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < entry.first.size() ? static_cast<unsigned char>(entry.first[i]) : 0);
+      sorted.push_back({prefix, &entry});
+      length += std::max<size_t>(entry.second.Name.size(), 20) + 16;
+    }
+  std::sort(sorted.begin(), sorted.end(), [](const TSortEntry &a, const TSortEntry &b) {
+    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
+    return a.Entry->first < b.Entry->first;
+  });
+  std::string out;
+  out.reserve(128 + unitName.size() + length);
+  out += "unit " + unitName + ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
+  for (const TSortEntry &entry : sorted) {
+    const Symbol &sym = entry.Entry->second;
+    if (!sym.Defined) {
       Warning("Unresolved forward reference \"" + sym.Name + "\"");
       continue;
     }
     Word dummy;
     if (FindStandardHelpName(sym.Name, dummy)) continue;
-    out += "  hc" + PadRight(sym.Name, 20) + " = " + UIntToStr(sym.Number) + ";\r\n";
+    out += "  hc";
+    out += sym.Name;
+    if (sym.Name.size() < 20) out.append(20 - sym.Name.size(), ' ');
+    out += " = ";
+    char digits[8];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, unsigned(sym.Number));
+    out.append(digits, size_t(end - digits));
+    out += ";\r\n";
   }
   out += "\r\nimplementation\r\n\r\nend.\r\n";
   return out;
@@ -396,15 +601,27 @@ THelpCompileResult CompileHelpFile(const std::string &sourceName) {
   auto report = [&compiler](const std::string &text) { compiler.Error(text); };
 
   std::string found = FindFileNoCase(sourceName);
-  std::string source;
+  // The source is read whole into memory that is not cleared first.
+  std::unique_ptr<char[]> text;
+  size_t size = 0;
   {
-    TProtectedStream in(found.empty() ? sourceName : found, stOpenRead, 1024, report);
+    std::string name = found.empty() ? sourceName : found;
+    TProtectedStream in(name, stOpenRead, IOBufferSize, report);
     // Without a source there is nothing to compile: every output stays as
     // it was (the unit beside it may be a user's design).
     if (in.Status != stOk) return compiler.Result();
-    source = in.ReadBytes(in.GetSize());
-    if (in.Status != stOk) return compiler.Result();
+    LongInt length = in.GetSize();
+    if (length > 0) {
+      text.reset(new char[size_t(length)]);
+      in.Read(text.get(), length);
+      size = size_t(length);
+    }
+    if (in.Status != stOk) {
+      compiler.Error("Could not read " + name);
+      return compiler.Result();
+    }
   }
+  std::string_view source(text.get(), size);
   std::string unitName = ForceExt(sourceName, ".PAS");
   std::string helpName = ForceExt(sourceName, ".HLP");
   // Outputs that exist under another letter case are the ones rewritten.
@@ -421,8 +638,8 @@ THelpCompileResult CompileHelpFile(const std::string &sourceName) {
     return compiler.Result();
   }
 
-  TProtectedStream unit(unitName, stCreate, 1024, report);
-  TProtectedStream help(helpName, stCreate, 1024, report);
+  TProtectedStream unit(unitName, stCreate, IOBufferSize, report);
+  TProtectedStream help(helpName, stCreate, IOBufferSize, report);
   compiler.SetHelpFileName(helpName);
   {
     THelpFile helpFile(help);

@@ -15,10 +15,10 @@
 //   Kind ": " HelpFile "(" Line "): " Message CR LF
 // so a program that wants them elsewhere swaps those routines.
 #include <cstddef>
-#include <map>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tv/Types.h"
@@ -42,14 +42,20 @@ THelpCompileResult CompileHelpFile(const std::string &sourceName);
 // whole; the help file is written to helpFile (whose stream the caller
 // owns); the unit text comes back from UnitText. Exposed for the tests,
 // the fuzz target and the benchmark.
+//
+// A first quick pass over the header lines gives every name the number its
+// first definition gives it, so each topic is written once, straight
+// through, with its references final. Lines are views into the source;
+// each topic is built in one reused buffer and written as one block.
 class THelpCompiler {
 public:
   // helpFileName is the name the messages carry (empty before it exists).
   explicit THelpCompiler(std::string helpFileName);
   ~THelpCompiler();
 
-  // Reads topics until the first read past the end of the source.
-  void CompileTopics(const std::string &source, THelpFile &helpFile);
+  // Reads topics until the first read past the end of the source. The
+  // source need not outlive the call.
+  void CompileTopics(std::string_view source, THelpFile &helpFile);
   // The constants unit; gives the warnings for unresolved references.
   std::string UnitText(const std::string &unitName);
 
@@ -70,47 +76,70 @@ public:
   // topic's whole text stays below this size.
   static constexpr size_t TopicLimit = 32767;
 
-private:
-  struct Symbol {
-    std::string Name;
-    bool Resolved = false;
-    Word Number = 0;
-    std::vector<LongInt> Fixups; // help file positions holding -1 until resolved
+  // Names compare without regard to the case of ASCII letters.
+  struct NoCaseHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const;
   };
-  struct Definition {
-    std::string Name;
-    Word Number;
+  struct NoCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
   };
 
-  std::string ReadLine();
+private:
+  struct Symbol {
+    std::string Name; // the first definition's spelling, else the first reference's
+    Word Number = 0;  // once defined
+    Word Final = 0;   // what the first definition gives (first pass)
+    bool Defined = false;
+    bool HasFinal = false;
+    bool Seen = false; // met by the compilation itself, not only the first pass
+  };
+  using Definition = std::pair<std::string_view, Word>;
+  struct Reference {
+    std::string_view Name;
+    Word Offset;
+    Byte Length;
+  };
+
+  std::string_view ReadLine();
+  size_t NextLineEnd(size_t from);
   void UnreadLine();
   void SkipEmptyLines();
+  void NumberDefinitions();
   bool ReadTopic(THelpFile &helpFile);
   bool ReadHeader(std::vector<Definition> &defs);
-  bool ReadParagraph(THelpTopic &topic, size_t &topicSize, std::vector<std::string> &refNames);
-  void ScanCrossRefs(std::string &line, size_t base, std::vector<std::string> &names,
-                     std::vector<std::pair<Word, Byte>> &refs);
+  bool ReadParagraph(size_t &topicSize);
+  void ScanCrossRefs(std::string_view line, size_t topicSize);
   void Define(const Definition &def, THelpFile &helpFile, LongInt topicPos);
+  Symbol &SymbolOf(std::string_view name);
   void Report(bool warning, const std::string &text);
 
   std::string helpFileName_;
   THelpCompileResult result_;
 
   // Source reading state.
-  const std::string *source_ = nullptr;
+  std::string_view source_;
   size_t sourcePos_ = 0;
   bool atEnd_ = false; // a read went past the end: every further read gives char 26
-  std::string line_;
+  std::string_view line_;
   bool pushedBack_ = false;
+  size_t nextCR_ = std::string_view::npos, nextLF_ = std::string_view::npos;
   int lineCount_ = 0;
 
   Word topicCounter_ = 2;
-  // Keyed by the upper-cased name (names compare case-insensitively); put in
-  // name order only once, for the unit.
-  std::unordered_map<std::string, Symbol> symbols_;
-  TStream *helpStream_ = nullptr;
+  std::unordered_map<std::string, Symbol, NoCaseHash, NoCaseEqual> symbols_;
+
+  // Reused for every topic: the topic's record as the help file stores it,
+  // the paragraph being read, the references of the topic and of one line.
+  std::string record_;
+  std::string paragraph_;
+  std::vector<Reference> refs_;
+  std::vector<Definition> defs_;
+  size_t lineRefs_ = 0;
+  Word paragraphs_ = 0;
 };
 
 // The 22 standard names with fixed numbers (Close = 0xFF27, ...). Returns
 // false when name (compared case-sensitively) is not one of them.
-bool FindStandardHelpName(const std::string &name, Word &number);
+bool FindStandardHelpName(std::string_view name, Word &number);

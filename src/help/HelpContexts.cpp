@@ -105,15 +105,12 @@ long ThcCollection::IndexOf(Word helpCtx) const {
 }
 
 void ThcCollection::IndexName(const std::string &name, Word helpCtx) {
-  if (!name.empty()) nameIndex[name].insert(helpCtx);
+  if (!name.empty()) nameIndex.Add(name, helpCtx);
 }
 
 void ThcCollection::UnindexName(const std::string &name, Word helpCtx) {
   if (name.empty()) return;
-  auto it = nameIndex.find(name);
-  if (it == nameIndex.end()) return;
-  it->second.erase(helpCtx);
-  if (it->second.empty()) nameIndex.erase(it);
+  nameIndex.Remove(name, helpCtx);
 }
 
 void ThcCollection::SetName(ThcItem &item, const std::string &name) {
@@ -149,7 +146,7 @@ bool ThcCollection::Insert(const ThcItem &item) {
 
 void ThcCollection::FreeAll() {
   items.clear();
-  nameIndex.clear();
+  nameIndex.Clear();
 }
 
 void ThcCollection::InsertStandardHelpTexts() {
@@ -235,17 +232,17 @@ std::string ThcCollection::WritehcConstant(Word helpCtx) const {
 
 Word ThcCollection::FindhcConstant(const std::string &name) const {
   if (name.empty()) return 0;
-  auto it = nameIndex.find(name);
-  return it == nameIndex.end() ? 0 : *it->second.begin();
+  const Word *value = nameIndex.First(name);
+  return value ? *value : 0;
 }
 
 Word ThcCollection::FindHelpCtxOfhcConstant(const std::string &name) const {
-  auto it = name.empty() ? nameIndex.end() : nameIndex.find(name);
-  if (it == nameIndex.end()) {
+  const Word *value = name.empty() ? nullptr : nameIndex.First(name);
+  if (!value) {
     Error("hcConstant " + name + " not found -- FindHelpCtxOfhcConstant --");
     return 0;
   }
-  return *it->second.begin();
+  return *value;
 }
 
 void ThcCollection::GetHelpNames(Word helpCtx, std::string &helpText, std::string &name) const {
@@ -290,8 +287,8 @@ Word ThcCollection::ReplaceHelpText(Word helpCtx, const std::string &name, const
                                     const std::string &helpWin) {
   if (helpCtx == 0) {
     if (!name.empty()) {
-      if (auto named = nameIndex.find(name); named != nameIndex.end()) {
-        Word carrier = *named->second.begin();
+      if (const Word *named = nameIndex.First(name)) {
+        Word carrier = *named;
         ThcItem *item = FindMutable(carrier);
         item->HelpText = helpText;
         if (!helpWin.empty()) StoreHelpWin(*item, helpWin);
@@ -312,9 +309,9 @@ Word ThcCollection::ReplaceHelpText(Word helpCtx, const std::string &name, const
     return helpCtx;
   }
   if (name != item->hcConstant) {
-    if (auto named = name.empty() ? nameIndex.end() : nameIndex.find(name); named != nameIndex.end()) {
+    if (const Word *named = name.empty() ? nullptr : nameIndex.First(name)) {
       // Another entry carries the name: that one is meant.
-      item = FindMutable(*named->second.begin());
+      item = FindMutable(*named);
     } else {
       SetName(*item, name);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/NameIndex.h"
 #include "tv/Types.h"
 
 class TCodeWriter;
@@ -107,8 +108,8 @@ private:
   void StoreHelpWin(ThcItem &item, const std::string &helpWin);
 
   Byte language;
-  std::vector<ThcItem> items;                      // sorted by HelpCtx
-  std::map<std::string, std::set<Word>> nameIndex; // constant name -> numbers carrying it
+  std::vector<ThcItem> items; // sorted by HelpCtx
+  TNameIndex nameIndex;       // constant name -> numbers carrying it
 };
 
 // Tells the whole design that a help context moved. The design frame

@@ -76,6 +76,14 @@ void ThcCollection::ReadHelpSection() {
         token = EndsSection(next) ? next : NextToken();
         continue;
       }
+      if (number == hcNoContext) {
+        // Entry 0 is always hcNoContext: under another name every
+        // reference to it would change its name on the next read.
+        if (name != "hcNoContext") ReadError("hcNoContext expected");
+        next = NextToken(); // the ";"
+        token = next == tkSemicolon ? NextToken() : next;
+        continue;
+      }
       if (IsGeneratedName(name, number)) name.clear();
       auto it = Lower(number);
       if (it != items.end() && it->HelpCtx == number) TakeAt(it);

@@ -62,6 +62,18 @@ Word CommandOfToken(Integer token) {
   return UserCommands.GetValue(TokenAsWritten);
 }
 
+// The longest line the scanner keeps whole.
+constexpr size_t MaxWrittenLine = 255;
+
+// A text read from a unit, cut to what a menu carries.
+static std::string MenuText(std::string text) {
+  if (text.size() > MaxMenuTextInUnit) {
+    ShowError("Menu text cut to " + std::to_string(MaxMenuTextInUnit) + " characters: " + text, 0);
+    text.resize(MaxMenuTextInUnit);
+  }
+  return text;
+}
+
 void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
   const std::string indent(size_t(k), ' ');
   size_t count = 0;
@@ -70,14 +82,33 @@ void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k) {
     if (IsDesignSeparator(item)) {
       w.Line(indent + "NewLine(");
     } else if (item->Command == 0) {
-      w.Line(indent + "NewSubMenu('" + DoubleQuotesKeepPairs(item->Name) + "', " +
-             HelpCtxs->WritehcConstant(item->HelpCtx) + ", NewMenu(");
+      std::string name = "'" + DoubleQuotesKeepPairs(item->Name) + "'";
+      std::string helpCtx = HelpCtxs->WritehcConstant(item->HelpCtx);
+      std::string line = indent + "NewSubMenu(" + name + ", " + helpCtx + ", NewMenu(";
+      if (line.size() <= MaxWrittenLine) {
+        w.Line(line);
+      } else {
+        w.Line(indent + "NewSubMenu(" + name + ",");
+        w.Line(indent + "  " + helpCtx + ", NewMenu(");
+      }
       WriteMenuItems(w, item->SubMenu ? item->SubMenu->Items : nullptr, k + 2);
       w.Line("),");
     } else {
-      w.Line(indent + "NewItem('" + DoubleQuotesKeepPairs(item->Name) + "', '" +
-             DoubleQuotesKeepPairs(item->Param) + "', " + KeyArgument(item->KeyCode) + ", " +
-             CommandArgument(item->Command) + ", " + HelpCtxs->WritehcConstant(item->HelpCtx) + ",");
+      const std::string arguments[] = {"'" + DoubleQuotesKeepPairs(item->Name) + "'",
+                                       "'" + DoubleQuotesKeepPairs(item->Param) + "'",
+                                       KeyArgument(item->KeyCode), CommandArgument(item->Command),
+                                       HelpCtxs->WritehcConstant(item->HelpCtx)};
+      std::string line = indent + "NewItem(";
+      for (const std::string &a : arguments)
+        line += (&a == arguments ? "" : ", ") + a;
+      line += ",";
+      if (line.size() <= MaxWrittenLine) {
+        w.Line(line);
+      } else {
+        w.Line(indent + "NewItem(" + arguments[0] + ",");
+        for (size_t i = 1; i < 5; ++i)
+          w.Line(indent + "  " + arguments[i] + ",");
+      }
     }
   }
   w.Write(indent + "nil" + std::string(count, ')'));
@@ -123,7 +154,7 @@ static TMenuItem *ReadMenuItems(int depth) {
     if (t == tkNil || t == tkEndOfInput) break;
     TMenuItem *item = nullptr;
     if (t == tkIdentifier && yytext == "NEWSUBMENU") {
-      std::string name = SecondToken(false);
+      std::string name = MenuText(SecondToken(false));
       Word helpCtx = ReadMenuHelpCtx();
       if (depth < MaxMenuDepth) {
         item = NewSubMenu(name, helpCtx, NewMenu(ReadMenuItems(depth + 1)));
@@ -141,8 +172,8 @@ static TMenuItem *ReadMenuItems(int depth) {
         item = NewSubMenu(name, helpCtx, NewDesignMenu());
       }
     } else if (t == tkIdentifier && yytext == "NEWITEM") {
-      std::string name = SecondToken(false);
-      std::string param = SecondToken(false);
+      std::string name = MenuText(SecondToken(false));
+      std::string param = MenuText(SecondToken(false));
       Word key = SecondKey();
       NextToken();
       Word command = CommandOfToken(NextToken());

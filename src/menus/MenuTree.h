@@ -48,7 +48,15 @@ Word CommandOfToken(Integer token);
 // The item list at indentation k: one element per line, each element's
 // line ending in ","; the final "nil" with one ")" per element follows,
 // without a line end (the caller closes the line).
+// An element whose arguments do not fit one line of the unit (the reader
+// keeps 255 characters of a line) has each argument on a line of its own.
 void WriteMenuItems(TCodeWriter &w, const TMenuItem *items, int k);
+// The longest text a menu item, its parameter or a status key takes, and
+// the same as a unit holds it (every quote doubled). The reader cuts longer
+// ones (and says so), so that every element can be written within the line
+// length the reader keeps.
+constexpr size_t MaxMenuText = 80;
+constexpr size_t MaxMenuTextInUnit = 2 * MaxMenuText;
 // Reads an item list written by WriteMenuItems from the scanner; the result
 // always ends with an end mark.
 TMenuItem *ReadMenuItems();

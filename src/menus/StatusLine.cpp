@@ -7,6 +7,7 @@
 #include "source/CodeWriter.h"
 #include "source/Quotes.h"
 #include "source/Scanner.h"
+#include "support/Report.h"
 #include "support/StrUtil.h"
 
 namespace {
@@ -79,8 +80,17 @@ void WriteStatusLineCode(TCodeWriter &w, const TStatusDef *defs) {
     size_t keyCount = 0;
     for (const TStatusItem *key = DesignKeys(def); key; key = key->Next) {
       ++keyCount;
-      w.Line("      NewStatusKey('" + DoubleQuotesKeepPairs(key->Text) + "', " + KeyArgument(key->KeyCode) +
-             ", " + CommandArgument(key->Command) + ",");
+      std::string text = "'" + DoubleQuotesKeepPairs(key->Text) + "'";
+      std::string rest = KeyArgument(key->KeyCode) + ", " + CommandArgument(key->Command) + ",";
+      std::string line = "      NewStatusKey(" + text + ", " + rest;
+      // The reader keeps 255 characters of a line: a longer key has its
+      // arguments on a line of their own.
+      if (line.size() <= 255) {
+        w.Line(line);
+      } else {
+        w.Line("      NewStatusKey(" + text + ",");
+        w.Line("        " + rest);
+      }
     }
     w.Line("      nil" + std::string(keyCount, ')') + ",");
   }
@@ -108,6 +118,10 @@ TStatusItem *ReadStatusKeys() {
       break;
     }
     std::string text = SecondText(false);
+    if (text.size() > MaxMenuTextInUnit) {
+      ShowError("Status key text cut to " + std::to_string(MaxMenuTextInUnit) + " characters: " + text, 0);
+      text.resize(MaxMenuTextInUnit);
+    }
     NextToken();
     Word key = KeyCodeOfToken(NextToken());
     NextToken();

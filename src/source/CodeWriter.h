@@ -30,6 +30,8 @@ public:
     return text;
   }
   bool Empty() const { return Buffer.empty(); }
+  // Room for size bytes, so a large unit grows its buffer once.
+  void Reserve(size_t size) { Buffer.reserve(size); }
   void Clear() { Buffer.clear(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 
 #include "application/Project.h"
@@ -20,6 +21,7 @@
 #include "support/StrUtil.h"
 #include "tv/CtrlBreak.h"
 
+size_t LastUnitSize = 0;
 std::vector<std::function<void()>> BeforeWalkSteps;
 std::vector<std::function<void()>> AfterWalkSteps;
 
@@ -115,8 +117,9 @@ void ReadImplementationUses() {
   }
 }
 
-// The walk over the unit; returns at "end." or at the end of the input.
-void Walk() {
+// The walk over the unit; returns at "end." or at the end of the input
+// (true), or false when the unit is refused.
+bool Walk() {
   TSection section = secNone;
   CurrentStage = InterfaceConst;
   ImplementationUsesOrder.clear();
@@ -124,7 +127,7 @@ void Walk() {
     Integer t = NextToken();
     switch (t) {
     case tkEndOfInput:
-      return;
+      return true;
     case tkDirectiveOpen: {
       Byte kind = 0;
       Word id = 0;
@@ -145,14 +148,21 @@ void Walk() {
           ShowError("Error parsing stage at line " + LineNo(ScanLineNo), 0);
         break;
       case drAPPLICATION: {
-        // A marker stands on one line: a marker without a name leaves the
-        // name empty instead of taking a word of the next line.
+        // A marker stands on one line: a word of the next line is not its
+        // name. Without a usable name the application object's markers
+        // cannot be told apart from the unit's own: the unit is refused.
         LongInt line = ScanLineNo;
         t = NextToken();
+        std::string name;
         if (ScanLineNo != line)
           PushBackToken();
         else if (IsWord(t))
-          Project.AppName = TokenAsWritten.substr(0, MaxShortName);
+          name = TokenAsWritten;
+        if (!IsUsableAppName(name)) {
+          ShowError("No usable application name at line " + LineNo(ScanLineNo - 1) + ".", 0);
+          return false;
+        }
+        Project.AppName = name;
         break;
       }
       case drHELP:
@@ -187,7 +197,7 @@ void Walk() {
       if (section == secImplementation) ReadImplementationUses();
       break;
     case tkEnd:
-      if (NextToken() == tkDot) return;
+      if (NextToken() == tkDot) return true;
       PushBackToken();
       break;
     default:
@@ -301,13 +311,18 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   }
   std::string header;
   in->ReadLine(header);
+  std::string found = FindFileNoCase(fileName);
+  {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(found.empty() ? fileName : found, ec);
+    LastUnitSize = ec ? 0 : size_t(size);
+  }
   if (header.compare(0, 8, "{@#Vexlo") != 0) {
     ShowError("Not a Vexlo file", 0);
     return false;
   }
   DesignHooks.StartNewDesign();
   // The file as it is spelled on disk gives the unit its name.
-  std::string found = FindFileNoCase(fileName);
   SetProjectFileName(Project, found.empty() ? fileName : found);
   auto nextLine = [&]() {
     std::string line;
@@ -323,8 +338,9 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   TraceLine("Reading file " + fileName + ".");
   AssignScannerInput(std::move(in));
   ScanLineNo = 2;
-  Walk();
+  bool read = Walk();
   CloseScanner();
+  if (!read) return false;
   ImplementationUnits->OrderAs(ImplementationUsesOrder);
   for (auto &step : AfterWalkSteps)
     step();
@@ -563,7 +579,17 @@ static void ReadHandleEventBody(Word owner) {
     Integer t = NextToken();
     if (t == tkEnd || t == tkEndOfInput) return;
     if (t != tkDirectiveOpen) continue;
-    NextToken();
+    // A link marker holds a command's name: a Pascal identifier of at most
+    // the 63 characters Pascal tells apart, never a keyword or a kind word,
+    // which would not read back as the same.
+    if (NextToken() != tkIdentifier || TokenAsWritten.compare(0, 2, "tv") == 0 ||
+        TokenAsWritten.size() > 63) {
+      ShowError("Source code corrupt? Command expected in reading HandleEvent of " + std::to_string(owner) +
+                    " at line " + LineNo(ScanLineNo - 1) + ".",
+                0);
+      ResetScanner();
+      continue;
+    }
     Word command = LinkCommandValue(TokenAsWritten);
     if (NextToken() != tkDirectiveOpen) {
       ShowError("Source code corrupt? {@# expected in reading HandleEvent of " + std::to_string(owner) +

@@ -4,6 +4,7 @@
 // hands every marker to its reader (design objects through the object
 // collection, the application object, the help contexts and the constant
 // collections). Every message names its line; none stops the reading.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 // Reads a whole source file into a new design; false when the file could not
 // be opened or is no source file of a supported version.
 bool ReadVxlCodeFile(const std::string &fileName);
+
+// The size in bytes of the unit read last (0 before any): writing it again
+// sizes its buffer from it.
+extern size_t LastUnitSize;
 
 // Reads the header (line 1, and line 2 when Help is set) into the project
 // record; nextLine gives the file's next line (the help file line). False

@@ -9,6 +9,7 @@
 #include "help/HelpContexts.h"
 #include "source/CodeWriter.h"
 #include "source/DesignHooks.h"
+#include "source/SourceReader.h"
 #include "source/Stages.h"
 #include "support/FileUtil.h"
 #include "support/Report.h"
@@ -52,6 +53,8 @@ void WriteVexloCodeFile(TCodeWriter &w, const std::string &date) {
     Project.HelpFile = "HELPHELP.TXT";
   }
   const std::string &unit = Project.UnitName;
+  // A unit read before comes back about as large as it was.
+  w.Reserve(LastUnitSize + LastUnitSize / 8 + 4096);
   WriteHeader(w);
   w.Line("{ Created : " + date);
   w.NewLine();

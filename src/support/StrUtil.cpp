@@ -1,19 +1,20 @@
 #include "support/StrUtil.h"
 
+#include <charconv>
 #include <cstdio>
 
 Integer NumErrorPos = 0;
 
 std::string IntToStr(int64_t n) {
   char buf[24];
-  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, end);
 }
 
 std::string UIntToStr(uint64_t n) {
   char buf[24];
-  std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(n));
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, end);
 }
 
 std::string HexWord(Word n) {

@@ -9,9 +9,11 @@
 #include "tool/ToolReport.h"
 #include "tv/Cp437.h"
 
+static const char *const DumpUsage = "usage: vexlo-tool dump FILE\n  prints the design of a unit as text\n";
+
 static int runDump(const std::vector<std::string> &args) {
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: vexlo-tool dump FILE\n");
+    std::fputs(DumpUsage, stderr);
     return 2;
   }
   InstallToolReports();
@@ -31,4 +33,5 @@ static int runDump(const std::vector<std::string> &args) {
   return ToolExitCode();
 }
 
-static ToolCommandRegistrar reg({"dump", "print the design of a unit as text: dump FILE", runDump});
+static ToolCommandRegistrar reg({"dump", "print the design of a unit as text: dump FILE", runDump,
+                                 DumpUsage});

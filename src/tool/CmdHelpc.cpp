@@ -17,10 +17,12 @@ void PrintToStderr(const std::string &text, Word) {
   std::fprintf(stderr, "%s\n", ReadableUtf8(line).c_str());
 }
 
+const char *const HelpcUsage = "usage: vexlo-tool helpc SOURCE\n"
+                               "  writes SOURCE's help file (.HLP) and constants unit (.PAS) beside it\n";
+
 int RunHelpc(const std::vector<std::string> &args) {
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: vexlo-tool helpc SOURCE\n"
-                         "  writes SOURCE's help file (.HLP) and constants unit (.PAS) beside it\n");
+    std::fputs(HelpcUsage, stderr);
     return 1;
   }
   TReportProc savedError = ShowError, savedWarning = ShowWarning;
@@ -32,6 +34,7 @@ int RunHelpc(const std::vector<std::string> &args) {
   return result.Errors == 0 ? 0 : 1;
 }
 
-ToolCommandRegistrar reg({"helpc", "compile a help source into a help file and a constants unit", RunHelpc});
+ToolCommandRegistrar reg({"helpc", "compile a help source into a help file and a constants unit", RunHelpc,
+                          HelpcUsage});
 
 } // namespace

@@ -79,12 +79,14 @@ int Dump(const std::string &name) {
   return 0;
 }
 
+const char *const HlpUsage = "usage: vexlo-tool hlp dump FILE\n  lists a help file's index and topics\n";
+
 int RunHlp(const std::vector<std::string> &args) {
   if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
-  std::fprintf(stderr, "usage: vexlo-tool hlp dump FILE\n  lists a help file's index and topics\n");
+  std::fputs(HlpUsage, stderr);
   return 1;
 }
 
-ToolCommandRegistrar reg({"hlp", "list a help file's index and topics (hlp dump FILE)", RunHlp});
+ToolCommandRegistrar reg({"hlp", "list a help file's index and topics (hlp dump FILE)", RunHlp, HlpUsage});
 
 } // namespace

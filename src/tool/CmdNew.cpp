@@ -12,20 +12,14 @@
 #include "tool/ToolReport.h"
 #include "tv/Cp437.h"
 
+static const char *const NewUsage =
+    "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
+    "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n";
+
 static int usageError(const std::string &text) {
   std::fprintf(stderr, "vexlo-tool new: %s\n", text.c_str());
-  std::fprintf(stderr,
-               "usage: vexlo-tool new FILE --name NAME [--language default|english|dutch] [--help HELPFILE]\n"
-               "       [--editor] [--printer] [--3d] [--heapviewer] [--clock] [--tvtoys]\n");
+  std::fputs(NewUsage, stderr);
   return 2;
-}
-
-static bool validName(const std::string &name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-      return false;
-  return true;
 }
 
 static int runNew(const std::vector<std::string> &args) {
@@ -78,8 +72,9 @@ static int runNew(const std::vector<std::string> &args) {
   }
   if (file.empty()) return usageError("no file named");
   name = Utf8ToCp437(name);
-  if (!validName(name) || name.size() > MaxShortName)
-    return usageError("the application name needs 1 to 30 letters, digits or \"_\"");
+  if (!IsUsableAppName(name))
+    return usageError("the application name needs 1 to 30 letters, digits or \"_\", not a digit first, and "
+                      "none of the unit's marker words (Application, Help, HSXXXX, IDXXXX, Stage, tv...)");
 
   InstallToolReports();
   InstallDesignHooks();
@@ -103,4 +98,5 @@ static int runNew(const std::vector<std::string> &args) {
   return ToolExitCode();
 }
 
-static ToolCommandRegistrar reg({"new", "save a new design: new FILE --name NAME [options]", runNew});
+static ToolCommandRegistrar reg({"new", "save a new design: new FILE --name NAME [options]", runNew,
+                                 NewUsage});

@@ -126,9 +126,11 @@ int make(const std::string &source, const std::string &out) {
   return WriteStringResource(out, maker, 0) ? 0 : 1;
 }
 
+const char *const ResUsage = "usage: vexlo-tool res dump [--keys] FILE\n"
+                             "       vexlo-tool res make SOURCE OUT\n";
+
 int usage() {
-  std::fprintf(stderr, "usage: vexlo-tool res dump [--keys] FILE\n"
-                       "       vexlo-tool res make SOURCE OUT\n");
+  std::fputs(ResUsage, stderr);
   return 2;
 }
 
@@ -142,6 +144,6 @@ int runRes(const std::vector<std::string> &args) {
   return usage();
 }
 
-ToolCommandRegistrar reg({"res", "dump or make a resource file with numbered texts", runRes});
+ToolCommandRegistrar reg({"res", "dump or make a resource file with numbered texts", runRes, ResUsage});
 
 } // namespace

@@ -11,9 +11,12 @@
 #include "tool/ToolCommand.h"
 #include "tool/ToolReport.h"
 
+static const char *const ResaveUsage =
+    "usage: vexlo-tool resave FILE\n  reads a unit as the designer's Open does and saves it again\n";
+
 static int runResave(const std::vector<std::string> &args) {
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: vexlo-tool resave FILE\n");
+    std::fputs(ResaveUsage, stderr);
     return 2;
   }
   InstallToolReports();
@@ -24,4 +27,5 @@ static int runResave(const std::vector<std::string> &args) {
   return ToolExitCode();
 }
 
-static ToolCommandRegistrar reg({"resave", "read a unit and save it again: resave FILE", runResave});
+static ToolCommandRegistrar reg({"resave", "read a unit and save it again: resave FILE", runResave,
+                                 ResaveUsage});

@@ -17,12 +17,23 @@ static void usage() {
 }
 
 int main(int argc, char **argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     usage();
     return argc < 2 ? 2 : 0;
   }
   for (const ToolCommand &c : toolCommands())
-    if (std::strcmp(c.name, argv[1]) == 0) return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (std::strcmp(c.name, argv[1]) == 0) {
+      // "--help" or "-h" alone asks for the command's usage, never for a
+      // file of that name.
+      if (argc == 3 && (std::strcmp(argv[2], "--help") == 0 || std::strcmp(argv[2], "-h") == 0)) {
+        if (c.usage)
+          std::fputs(c.usage, stdout);
+        else
+          std::printf("usage: vexlo-tool %s ...\n  %s\n", c.name, c.summary);
+        return 0;
+      }
+      return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    }
   std::fprintf(stderr, "vexlo-tool: unknown command '%s'\n", argv[1]);
   usage();
   return 2;

@@ -160,6 +160,23 @@ void TBufStream::Read(void *buf, LongInt count) {
   char *out = static_cast<char *>(buf);
   if (Dirty) FlushBuffer();
   while (count > 0 && Status == stOk) {
+    if (BufPtr == BufEnd && count >= LongInt(Buffer.size())) {
+      // A block at least as large as the buffer goes straight to the caller.
+      FlushBuffer();
+      LongInt n = RawRead(BufStart, out, count);
+      if (n < 0) {
+        Error(stReadError, Integer(DosErrorCode(errno)));
+        break;
+      }
+      if (n == 0) {
+        Error(stReadError, 0);
+        break;
+      }
+      BufStart += n;
+      out += n;
+      count -= n;
+      continue;
+    }
     if (BufPtr == BufEnd) {
       FlushBuffer();
       LongInt n = RawRead(BufStart, Buffer.data(), LongInt(Buffer.size()));
@@ -190,6 +207,18 @@ void TBufStream::Write(const void *buf, LongInt count) {
   }
   if (!Dirty) FlushBuffer(); // drop bytes read ahead; writing starts here
   const char *in = static_cast<const char *>(buf);
+  if (count >= LongInt(Buffer.size())) {
+    // A block at least as large as the buffer goes straight to the file,
+    // after what the buffer holds.
+    FlushBuffer();
+    if (Status != stOk) return;
+    if (RawWrite(BufStart, in, count) < 0) {
+      Error(stWriteError, Integer(DosErrorCode(errno, true)));
+      return;
+    }
+    BufStart += count;
+    return;
+  }
   while (count > 0 && Status == stOk) {
     LongInt room = LongInt(Buffer.size()) - BufPtr;
     LongInt n = room < count ? room : count;

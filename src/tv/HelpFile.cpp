@@ -1,6 +1,7 @@
 #include "tv/HelpFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -105,12 +106,21 @@ LongInt THelpIndex::Position(Word context) const {
 }
 
 void THelpIndex::Store(TStream &S) const {
-  S.WriteWord(Used);
-  S.WriteWord(Size);
+  // Built little-endian in one block: the index of a large file has tens of
+  // thousands of fields.
+  std::string out;
+  out.reserve(4 + size_t(Size) * 6);
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(Used, 2);
+  put(Size, 2);
   for (Word i = 0; i < Size; ++i)
-    S.WriteWord(i < Used && i < Contexts.size() ? Contexts[i] : 0);
+    put(i < Used && i < Contexts.size() ? Contexts[i] : 0, 2);
   for (Word i = 0; i < Size; ++i)
-    S.WriteLongInt(i < Used && i < Positions.size() ? Positions[i] : 0);
+    put(uint32_t(i < Used && i < Positions.size() ? Positions[i] : 0), 4);
+  S.Write(out.data(), LongInt(out.size()));
 }
 
 TObject *THelpIndex::Load(TStream &S) {
@@ -205,9 +215,13 @@ std::unique_ptr<THelpTopic> THelpFile::GetTopic(Word context) {
 }
 
 bool THelpFile::RecordPositionInIndex(Word context, LongInt pos) {
-  auto it = NewEntries_.find(context);
-  if (it == NewEntries_.end() && NewEntries_.size() + Index_.Used >= MaxIndexEntries) return false;
-  NewEntries_[context] = pos;
+  if (NewContext_.empty()) NewContext_.resize(0x10000);
+  if (!NewContext_[context]) {
+    if (NewContexts_ + Index_.Used >= MaxIndexEntries) return false;
+    NewContext_[context] = true;
+    ++NewContexts_;
+  }
+  NewEntries_.emplace_back(context, pos);
   Modified_ = true;
   return true;
 }
@@ -220,13 +234,25 @@ void THelpFile::PutTopic(const THelpTopic &topic, const TCrossRefHandler &handle
   Modified_ = true;
 }
 
+void THelpFile::PutTopicRecord(const std::string &record) {
+  if (Stream_.Status != stOk) return;
+  Stream_.Write(record.data(), LongInt(record.size()));
+  Modified_ = true;
+}
+
 void THelpFile::Close() {
   if (Closed_) return;
   Closed_ = true;
   if (!Modified_ || Stream_.Status != stOk) return;
-  for (const auto &[context, pos] : NewEntries_)
-    if (!Index_.Add(context, pos)) break;
+  // In context order; of several entries for one context the last counts.
+  std::stable_sort(NewEntries_.begin(), NewEntries_.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  for (size_t i = 0; i < NewEntries_.size(); ++i) {
+    if (i + 1 < NewEntries_.size() && NewEntries_[i + 1].first == NewEntries_[i].first) continue;
+    if (!Index_.Add(NewEntries_[i].first, NewEntries_[i].second)) break;
+  }
   NewEntries_.clear();
+  NewEntries_.shrink_to_fit();
   // Topics end where the stream is now; the index follows them.
   LongInt indexPos = Stream_.GetSize();
   Stream_.Seek(indexPos);

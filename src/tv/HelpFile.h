@@ -19,9 +19,9 @@
 // position that does not fit the file gives a stream error, never a crash
 // or an allocation larger than the file.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tv/Stream.h"
@@ -109,6 +109,9 @@ public:
   // Writes a topic at the current position (the end of the topics).
   void PutTopic(const THelpTopic &topic, const TCrossRefHandler &handler);
   void PutTopic(const THelpTopic &topic) { PutTopic(topic, nullptr); }
+  // Writes a topic record built elsewhere, object type first, exactly as
+  // PutTopic lays it out (the help compiler builds each in one buffer).
+  void PutTopicRecord(const std::string &record);
   // Writes the index and the header when the file was written to. Done by
   // the destructor as well; a second call does nothing.
   void Close();
@@ -116,7 +119,11 @@ public:
 private:
   TStream &Stream_;
   THelpIndex Index_;
-  std::map<Word, LongInt> NewEntries_; // writing: sorted as they come in
+  // Writing: the entries as they come in (a later one for the same context
+  // wins), sorted when the index is written; which contexts are among them.
+  std::vector<std::pair<Word, LongInt>> NewEntries_;
+  std::vector<bool> NewContext_;
+  size_t NewContexts_ = 0;
   LongInt IndexPos_ = 0;
   bool Modified_ = false;
   bool Closed_ = false;

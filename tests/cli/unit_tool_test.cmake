@@ -100,3 +100,11 @@ execute_process(COMMAND ${TOOL} new ${WORK}/X.PAS --name "two words" RESULT_VARI
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "new with a bad name gave ${rc}")
 endif()
+
+# An application named like one of the unit's marker words is refused.
+foreach(name Stage HELP tvDemo 9Lives)
+  execute_process(COMMAND ${TOOL} new ${WORK}/MARKER.PAS --name ${name} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR EXISTS ${WORK}/MARKER.PAS)
+    message(FATAL_ERROR "new --name ${name} gave ${rc} and wrote the unit: ${err}")
+  endif()
+endforeach()

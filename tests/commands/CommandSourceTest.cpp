@@ -89,6 +89,18 @@ TEST_F(CommandSource, UnexpectedInput) {
   EXPECT_EQ(UserCommands.Count(), 3u);
 }
 
+// The unit's links carry a command's name: a second command of the same
+// name is refused, so that no link changes its command on the next read.
+TEST_F(CommandSource, ANameStandsForOneCommand) {
+  OpenAtMarker("{@#Demo#@}\n  cmA = 130;\n  cmA = 2001;\n  cmA = 130;\n  cmB = 2002;\n{@#Help#@}\n");
+  UserCommands.Clear();
+  ReadAppConst();
+  EXPECT_EQ(report.messages(), Strings{"Command cmA defined twice -- ReadAppConst --"});
+  EXPECT_EQ(UserCommands.CommandName(130), "cmA");
+  EXPECT_EQ(UserCommands.CommandName(2001), "");
+  EXPECT_EQ(UserCommands.Count(), 2u);
+}
+
 TEST_F(CommandSource, EndOfInputEndsTheBlock) {
   OpenAtMarker("{@#Demo#@}\n  cmA = 2001;\n  cmB =");
   UserCommands.Clear();

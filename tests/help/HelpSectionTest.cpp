@@ -137,6 +137,8 @@ TEST_F(HelpSection, ReadMessagesCarryTheLine) {
        {"Unexpected input at line 3 --ThcCollection.Read --",
         "Unexpected input at line 3 --ThcCollection.Read --"}},
       {"  HelpCtxs : THelpCtxs;\n  hcNotRead = 2000;\n", {}},
+      // Entry 0 keeps its name; reading goes on after the line.
+      {"  hcNoKontext = 0;\n  hcA = 2000;\n", {"hcNoContext expected at line 2 --ThcCollection.Read --"}},
   };
   for (const ReadErrorCase &c : cases) {
     report.clear();
@@ -145,6 +147,14 @@ TEST_F(HelpSection, ReadMessagesCarryTheLine) {
     EXPECT_EQ(report.messages(), c.messages) << c.body;
     CloseScanner();
   }
+}
+
+TEST_F(HelpSection, EntryZeroIsAlwaysNoContext) {
+  ThcCollection hc;
+  ReadBack(hc, "{@#Help#@}\n  hcNoKontext = 0;\n  hcA = 2000;\n");
+  EXPECT_EQ(hc.Find(0)->hcConstant, "hcNoContext");
+  EXPECT_EQ(hc.FindhcConstant("hcNoKontext"), 0);
+  EXPECT_EQ(hc.FindhcConstant("hcA"), 2000);
 }
 
 TEST_F(HelpSection, ReadingGoesOnAfterAnError) {

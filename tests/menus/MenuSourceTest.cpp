@@ -288,3 +288,79 @@ TEST(MenuTree, UnknownCommandIsWrittenAsItsNumber) {
   DisposeMenu(menu);
   DisposeMenu(back);
 }
+
+// An element too long for one line of the unit (the reader keeps 255
+// characters of a line) has its arguments on lines of their own and reads
+// back the same; a text longer than a menu carries is cut when read.
+TEST(MenuTree, LongElementsReadBackTheSame) {
+  NewDemoDesign();
+  Word cmGo = UserCommands.DefineCommand("cmGo");
+  const std::string quotes(MaxMenuTextInUnit, '\''); // pairs, kept as they are
+  const std::string longText(MaxMenuTextInUnit, 'x');
+  // Nested deep enough that the indentation adds up.
+  TMenuItem *inner = NewItem(quotes, quotes, 0, cmGo, 0, NewEndMark());
+  for (int level = 0; level < 20; ++level)
+    inner = NewSubMenu(level % 2 ? quotes : longText, 0, NewMenu(inner), NewEndMark());
+  TMenu *menu = NewMenu(inner);
+  std::string text = ListText(menu->Items, 4);
+  size_t longest = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    longest = std::max(longest, end - pos);
+    pos = end + 2;
+  }
+  EXPECT_LE(longest, 255u);
+  ReportRecorder reports;
+  TMenu *back = ReadList(text + "\r\n  ));\r\n");
+  EXPECT_EQ(ListText(back->Items, 4), text);
+  EXPECT_TRUE(reports.Reports().empty());
+  DisposeMenu(back);
+  DisposeMenu(menu);
+
+  TMenu *cut =
+      ReadList("    NewItem('" + longText + "yz', '', kbNoKey, cmGo, hcNoContext,\r\n    nil)\r\n  ));\r\n");
+  EXPECT_EQ(cut->Items->Name, longText);
+  EXPECT_EQ(reports.Reports(),
+            std::vector<std::string>{"Menu text cut to 160 characters: " + longText + "yz"});
+  DisposeMenu(cut);
+}
+
+// A status key too long for one line of the unit reads back the same; a
+// text longer than a key carries is cut when read.
+TEST(StatusLine, LongKeysReadBackTheSame) {
+  NewDemoDesign();
+  Word cmPop = UserCommands.DefineCommand("cmPop" + std::string(150, 'x'));
+  std::string text;
+  for (size_t i = 0; i < MaxMenuText / 2; ++i)
+    text += "'a"; // every quote doubled when written
+  TStatusDef *defs =
+      WithFixedStatusDefs(NewStatusDef(10, 20, AddDesignerKeys(NewStatusKey(text, 0x3E00, cmPop))));
+  TCodeWriter w;
+  WriteStatusLineCode(w, defs);
+  ReportRecorder reports;
+  TStatusDef *back = NewDesignStatusDefs();
+  ScanText("  R.A.Y := R.B.Y - 1;\r\n" + w.Text());
+  NextToken();
+  ReadStatusLineCode(back, "1.31a");
+  TCodeWriter again;
+  WriteStatusLineCode(again, back);
+  EXPECT_EQ(again.Text(), w.Text());
+  EXPECT_TRUE(reports.Reports().empty());
+  DisposeStatusDefs(back);
+
+  back = NewDesignStatusDefs();
+  ScanText("  R.A.Y := R.B.Y - 1;\r\n  StatusLine := New(PVezAvuStatusLine, Init(R,\r\n    NewStatusDef(10, "
+           "20,\r\n"
+           "      NewStatusKey('" +
+           std::string(MaxMenuTextInUnit + 1, 'k') +
+           "', kbF4, cmPop,\r\n      nil),\r\n    nil)\r\n  ));\r\n");
+  NextToken();
+  ReadStatusLineCode(back, "1.31a");
+  EXPECT_EQ(DesignKeys(DesignDefs(back))->Text, std::string(MaxMenuTextInUnit, 'k'));
+  ASSERT_FALSE(reports.Reports().empty());
+  EXPECT_EQ(reports.Reports()[0],
+            "Status key text cut to 160 characters: " + std::string(MaxMenuTextInUnit + 1, 'k'));
+  DisposeStatusDefs(back);
+  DisposeStatusDefs(defs);
+}

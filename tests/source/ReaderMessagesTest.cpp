@@ -48,6 +48,20 @@ TEST(ReaderMessages, EveryMessageWithItsLine) {
        Header + "{@#tvDialog#@}\r\n",
        {"Number expected after tvXXXX directive."}},
       {"unknown stage", Header + "{@#Stage Bogus#@}\r\n", {"Unkown stage."}},
+      // An application named like one of the unit's own markers could not
+      // be told apart from them: the unit is refused.
+      {"application without a name",
+       Header + "{@#Application #@}\r\n",
+       {"No usable application name at line 2."}},
+      {"application named Stage",
+       Header + "{@#Application Stage#@}\r\n",
+       {"No usable application name at line 2."}},
+      {"application named help",
+       Header + "{@#Application help#@}\r\n",
+       {"No usable application name at line 2."}},
+      {"application named like a kind",
+       Header + "{@#Application tvDemo#@}\r\n",
+       {"No usable application name at line 2."}},
       {"old stage words", Header + "{@#Stage InterfaceUses#@}\r\n{@#Stage ImplementationType#@}\r\n", {}},
       {"stage without a word", Header + "\r\n{@#Stage 12#@}\r\n", {"Error parsing stage at line 4"}},
       {"marker without a word",
@@ -65,6 +79,19 @@ TEST(ReaderMessages, EveryMessageWithItsLine) {
            "TEvent);\r\n"
            "{@#cmGo#@}\r\n{@#Help#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
        {"Source code corrupt? TurboVision directive expected at line 7."}},
+      {"link marker with a keyword or a kind word",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n"
+           "{@#end#@}\r\n{@#tvPopup 1000#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       {"Source code corrupt? Command expected in reading HandleEvent of 1 at line 6.",
+        "Source code corrupt? Command expected in reading HandleEvent of 1 at line 7."}},
+      {"link marker with a name longer than Pascal tells apart",
+       Header + App +
+           "{@#Stage ImplementationCode#@}\r\n{@#Demo#@}\r\nprocedure TDemo.HandleEvent (var Event : "
+           "TEvent);\r\n{@#cm" +
+           std::string(62, 'x') + "#@}\r\nbegin\r\nend;\r\n{@#Demo#@}\r\nend.\r\n",
+       {"Source code corrupt? Command expected in reading HandleEvent of 1 at line 6."}},
       {"unknown menu function",
        Header + "{@#Stage ImplementationCode#@}\r\n{@#tvPopup 1000#@}\r\nconstructor TPop.Init;\r\nvar\r\n  "
                 "R : TRect;\r\n"
