@@ -554,7 +554,7 @@ void ReadArgumentList(std::vector<std::string> &list) {
 static Word LinkCommandValue(const std::string &name) {
   if (const TValueName *v = UserCommands.FindName(name)) return v->Value;
   Word value = 0;
-  if (StandardCommands.LookupName(name, value)) return value;
+  if (StandardCommands.LookupKnownName(name, value)) return value;
   return UserCommands.DefineCommand(name);
 }
 
