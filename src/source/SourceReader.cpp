@@ -331,7 +331,7 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   return true;
 }
 
-Word ReadSingleDialogFile(const std::string &fileName) {
+Word ReadSingleDialogFile(const std::string &fileName, const std::function<bool(Byte kind)> &acceptKind) {
   std::unique_ptr<TFileTextSource> in = OpenSource(fileName);
   if (!in) {
     ShowError("Error opening file " + fileName + ".", 0);
@@ -352,6 +352,11 @@ Word ReadSingleDialogFile(const std::string &fileName) {
   Word id = 0;
   Word result = 0;
   if (t == tkDirectiveOpen && ReadDirective(kind, id) == drObject) {
+    if (acceptKind && !acceptKind(kind)) {
+      ShowError("Not a Vexlo file.", 0);
+      CloseScanner();
+      return 0;
+    }
     ReadObjectTraced(InterfaceType, id, kind);
     ReadObjectTraced(ImplementationCode, id, kind);
     result = id;

@@ -2,6 +2,10 @@
 #include <vector>
 
 #include "DesignerFixture.h"
+#include "application/DesignedApp.h"
+#include "design/ObjCollection.h"
+#include "menus/MenuObjects.h"
+#include "menus/MenuTree.h"
 #include "shell/Configure.h"
 #include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
@@ -382,6 +386,34 @@ TEST_F(DesignerTest, DialogOpenAsksFirstAndRefusesAMissingFile) {
   });
   Driver.QueueCommand(cmQuit);
   EXPECT_TRUE(RunDesigner());
+}
+
+// Only a dialog's marker opens: a file that starts with another kind's
+// marker is refused and nothing of it is read into the empty design.
+TEST_F(DesignerTest, DialogOpenRefusesAFileOfAnotherKind) {
+  const char *markers[] = {"{@#tvMenuBar 1#@}", "{@#tvPopup 1000#@}", "{@#tvHelpWin 1000#@}"};
+  for (const char *marker : markers) {
+    writeFile(Dir / "OTHER.PAS", std::string("{@#Vexlo#@}\r\ntype\r\n") + marker +
+                                     "\r\n  TMenu1 = object(TMenuBar) end;\r\n" + marker +
+                                     "\r\n  { code }\r\n");
+    StartNewDesign();
+    Driver.QueueCommand(cmDialogOpen);
+    Answer("Resource file DEFAULT.TVR could not be found.", cmOK);
+    ExpectShown("Open dialog");
+    Driver.QueueText("OTHER");
+    Driver.QueueKey(kbEnter);
+    Answer("Not a Vexlo file.", cmOK);
+    Driver.QueueCall([marker] {
+      EXPECT_EQ(Application, Designer) << marker;
+      EXPECT_EQ(ObjCollection->FindObject(1000), nullptr) << marker;
+      TMenuItem *first = DesignedApp->MainMenuBar()->Menu->Items;
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(MenuNameText(first->Name), "\xF0") << marker;
+      EXPECT_TRUE(IsEndMark(first->Next)) << marker;
+    });
+    Driver.QueueCommand(cmQuit);
+    EXPECT_TRUE(RunDesigner()) << marker;
+  }
 }
 } // namespace
 
