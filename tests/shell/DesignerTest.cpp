@@ -11,6 +11,7 @@
 #include "shell/FileCommands.h"
 #include "shell/ToolPreviews.h"
 #include "support/FileUtil.h"
+#include "tv/StatusLine.h"
 
 namespace {
 
@@ -361,6 +362,32 @@ TEST_F(DesignerTest, StatusLineHintsComeFromTheHelpFile) {
   TDesignerStatusLine line(TRect(0, 24, 80, 25), nullptr);
   EXPECT_NE(line.Hint(2044).find("version"), std::string::npos) << line.Hint(2044);
   EXPECT_EQ(line.Hint(0), "");
+}
+
+// The memory view lies over the status line one column before its right
+// edge, the clock over the menu bar's right end: the hint stops before the
+// memory view, and the menu bar's items end before the clock.
+TEST_F(DesignerTest, HintAndMenuItemsStopBeforeTheMemoryViewAndTheClock) {
+  ASSERT_TRUE(CopyFiles(std::string(VEXLO_BIN_DIR) + "/VXLHELP.HLP", Dir.path(), 0));
+  ASSERT_NE(App->Heap, nullptr);
+  ASSERT_NE(App->Clock, nullptr);
+  StatusLine->HelpCtx = 2044; // a hint longer than the room left of the memory view
+  App->DrawView();
+  std::string status = ScreenRowText(24);
+  ASSERT_EQ(status.size(), 80u);
+  const int heap = App->Heap->Origin.X;
+  EXPECT_EQ(heap, 70);
+  EXPECT_NE(status.find('\xB3'), std::string::npos) << status;
+  EXPECT_NE(status[heap - 1], ' ') << "the hint reaches the memory view: " << status;
+  EXPECT_NE(status.substr(heap, 9).find(App->Heap->Shown), std::string::npos) << status;
+  // What the status line itself draws under and beside the memory view.
+  App->Heap->Hide();
+  status = ScreenRowText(24);
+  App->Heap->Show();
+  EXPECT_EQ(status.substr(heap), std::string(10, ' ')) << status;
+
+  std::string menu = ScreenRowText(0, 0, App->Clock->Origin.X);
+  EXPECT_EQ(menu.back(), ' ') << menu;
 }
 } // namespace
 
