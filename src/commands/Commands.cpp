@@ -63,6 +63,14 @@ const TCommandRow EditorCommands[] = {
     {"cmReplace", 83}, {"cmSearchAgain", 84}, {"cmPrint", 100},
 };
 
+// The clipboard commands that Turbo Vision's Views unit declares whatever
+// units the program uses. The standard list holds them only while the
+// Editor option is on, but the standard edit menu items use them in any
+// design, so lookups by name and by value always know them: the unit then
+// names them and reads them back to the same values.
+const TCommandRow ViewsCommands[] = {
+    {"cmCut", 20}, {"cmCopy", 21}, {"cmPaste", 22}, {"cmUndo", 23}, {"cmClear", 24}};
+
 const TCommandRow HelpCommands[] = {
     {"cmPreviousTopic", 9101}, {"cmHelpContents", 9102}, {"cmHelpOnHelp", 9103}};
 
@@ -96,6 +104,23 @@ bool TcmmainCollection::LookupName(const std::string &name, Word &value) const {
   if (!item) return false;
   value = item->Value;
   return true;
+}
+
+bool TcmmainCollection::LookupKnownName(const std::string &name, Word &value) const {
+  if (LookupName(name, value)) return true;
+  for (const TCommandRow &row : ViewsCommands)
+    if (name == row.Name) {
+      value = row.Value;
+      return true;
+    }
+  return false;
+}
+
+std::string TcmmainCollection::KnownName(Word value) const {
+  if (const TValueName *item = FindValue(value)) return item->Name;
+  for (const TCommandRow &row : ViewsCommands)
+    if (value == row.Value) return row.Name;
+  return "";
 }
 
 void TcmmainCollection::DeleteReferenc(Word value) {
@@ -146,7 +171,7 @@ Word TcmCollection::DefineCommand(const std::string &text) {
   }
 
   Word value;
-  if (StandardCommands.LookupName(name, value)) return value;
+  if (StandardCommands.LookupKnownName(name, value)) return value;
 
   value = NewCommandValue(disableable);
   if (value == 0) {
@@ -163,14 +188,15 @@ Word TcmCollection::DefineCommand(const std::string &text) {
 Word TcmCollection::GetValue(const std::string &name) const {
   if (const TValueName *item = FindName(name)) return item->Value;
   Word value;
-  if (StandardCommands.LookupName(name, value)) return value;
+  if (StandardCommands.LookupKnownName(name, value)) return value;
   ShowError("Command " + name + " not found -- TcmCollection.GetValue --", 0);
   return 0;
 }
 
 std::string TcmCollection::FindCommandStr(Word value) const {
   if (const TValueName *item = FindValue(value)) return IsDisableable(value) ? "&" + item->Name : item->Name;
-  if (const TValueName *item = StandardCommands.FindValue(value)) return item->Name;
+  std::string standard = StandardCommands.KnownName(value);
+  if (!standard.empty()) return standard;
   ShowError("Command not found -- FindCommandStr --", 0);
   return "";
 }

@@ -27,7 +27,12 @@ public:
   TcmmainCollection() { InsertBaseTable(); }
 
   void InsertBaseTable();
-  bool LookupName(const std::string &name, Word &value) const;
+  bool LookupName(const std::string &name, Word &value) const; // the list only
+  // The list, and besides it cmCut, cmCopy, cmPaste, cmUndo and cmClear,
+  // which the platform declares with or without the editor commands: the
+  // lookups that name and read back the commands a design uses.
+  bool LookupKnownName(const std::string &name, Word &value) const;
+  std::string KnownName(Word value) const; // "" when unknown
   void DeleteReferenc(Word value);
   void AddEditorCommands();
   void RemoveEditorCommands(); // takes out all eleven, cmSave and cmSaveAs too

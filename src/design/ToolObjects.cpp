@@ -167,8 +167,8 @@ void THelpWinObject::Edit() {
   if (Context.empty()) {
     std::string file = HelpFile, context = Context;
     if (!AskHelpWindow(file, context)) return;
-    HelpFile = file.substr(0, MaxFileName);
-    Context = context.substr(0, MaxShortName);
+    HelpFile = Trim(file).substr(0, MaxFileName);
+    Context = Trim(context).substr(0, MaxShortName);
   }
   if (HelpFile.empty())
     HelpFile = ForceExt(Project.Directory + Project.HelpFile, ".HLP").substr(0, MaxFileName);

@@ -240,14 +240,14 @@ Word CommandOfName(const std::string &name) {
   if (!name.empty() && name[0] >= '0' && name[0] <= '9') return Word(StrToUInt(name));
   if (const TValueName *v = UserCommands.FindName(name)) return v->Value;
   Word value = 0;
-  if (StandardCommands.LookupName(name, value)) return value;
+  if (StandardCommands.LookupKnownName(name, value)) return value;
   return UserCommands.DefineCommand(name);
 }
 
 std::string CommandArgumentText(Word command) {
   if (const TValueName *v = UserCommands.FindValue(command)) return v->Name;
-  if (const TValueName *v = StandardCommands.FindValue(command)) return v->Name;
-  return std::to_string(command);
+  std::string standard = StandardCommands.KnownName(command);
+  return standard.empty() ? std::to_string(command) : standard;
 }
 
 // --- the data record ------------------------------------------------------------

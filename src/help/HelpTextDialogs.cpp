@@ -276,29 +276,6 @@ void RunHelptextsDialog() {
   TView::DisableCommands({cmEditItem, cmDeleteItem, cmInsertItem});
 }
 
-bool RunWhichHelpWindowDialog(std::string &helpFile, std::string &identifier) {
-  auto *d = new TDialog(Centred(49, 9), "Which help window?");
-  d->HelpCtx = 2256;
-  AddInput(d, TRect(13, 2, 47, 3), 79, TRect(1, 2, 11, 3), "Help~f~ile", 2257);
-  AddInput(d, TRect(13, 3, 45, 4), 30, TRect(1, 3, 12, 4), "~I~dentifier", 2258);
-  AddButton(d, TRect(5, 6, 15, 8), "O~K~", cmOK, bfDefault, 1991);
-  AddButton(d, TRect(18, 6, 28, 8), "Cancel", cmCancel, bfNormal, 1992);
-  AddButton(d, TRect(31, 6, 41, 8), "Help", cmHelp, bfNormal, 0);
-  d->SelectNext(false);
-#pragma pack(push, 1)
-  struct {
-    TShortStr<79> File;
-    TShortStr<30> Id;
-  } rec;
-#pragma pack(pop)
-  rec.File.Set(helpFile);
-  rec.Id.Set(identifier);
-  if (CheckExecDialog(d, &rec, sizeof rec) != cmOK) return false;
-  helpFile = rec.File.Get();
-  identifier = rec.Id.Get();
-  return true;
-}
-
 bool CompileDesignHelp() {
   if (!HelpCtxs) return false;
   if (Project.HelpFile.empty()) {

@@ -1,8 +1,7 @@
 #pragma once
 // The designer's dialogs over the help contexts of a design: "Helptexts"
-// (the list of entries with New, Edit, Del and Compile), "HelpItem" (one
-// entry) and "Which help window?" (the help file and identifier of a help
-// window tool object).
+// (the list of entries with New, Edit, Del and Compile) and "HelpItem" (one
+// entry). "Which help window?" is AskHelpWindow of design/ToolDialogs.h.
 #include <string>
 
 #include "help/HelpContexts.h"
@@ -32,8 +31,6 @@ static_assert(sizeof(THelpItemRec) == 3108);
 void RunHelptextsDialog();
 // The "HelpItem" dialog on rec; the closing command.
 Word RunHelpItemDialog(THelpItemRec &rec);
-// "Which help window?": help file (79) and identifier (30); true on OK.
-bool RunWhichHelpWindowDialog(std::string &helpFile, std::string &identifier);
 
 // The help compiler over the design's help texts ("Com~p~ile"): refused
 // when the help source, its ".PAS" or its ".HLP" would be the design's own

@@ -176,7 +176,10 @@ void SingleDialogCommand(bool open) {
       return;
     }
     opened = found;
-    id = DialogDesignerThere() ? ReadSingleDialogFile(found) : 0;
+    // Only a dialog's marker is read: another kind (the main menu bar, say)
+    // would be read into the empty design as if it were the dialog.
+    auto isDialog = [](Byte kind) { return kind == tvDialog || kind == tv3DDialog; };
+    id = DialogDesignerThere() ? ReadSingleDialogFile(found, isDialog) : 0;
   } else if (DialogDesignerThere()) {
     id = ObjCollection->Create(tvDialog);
     if (id != 0 && Application) {

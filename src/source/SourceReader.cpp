@@ -347,7 +347,7 @@ bool ReadVxlCodeFile(const std::string &fileName) {
   return true;
 }
 
-Word ReadSingleDialogFile(const std::string &fileName) {
+Word ReadSingleDialogFile(const std::string &fileName, const std::function<bool(Byte kind)> &acceptKind) {
   std::unique_ptr<TFileTextSource> in = OpenSource(fileName);
   if (!in) {
     ShowError("Error opening file " + fileName + ".", 0);
@@ -368,6 +368,11 @@ Word ReadSingleDialogFile(const std::string &fileName) {
   Word id = 0;
   Word result = 0;
   if (t == tkDirectiveOpen && ReadDirective(kind, id) == drObject) {
+    if (acceptKind && !acceptKind(kind)) {
+      ShowError("Not a Vexlo file.", 0);
+      CloseScanner();
+      return 0;
+    }
     ReadObjectTraced(InterfaceType, id, kind);
     ReadObjectTraced(ImplementationCode, id, kind);
     result = id;
@@ -570,7 +575,7 @@ void ReadArgumentList(std::vector<std::string> &list) {
 static Word LinkCommandValue(const std::string &name) {
   if (const TValueName *v = UserCommands.FindName(name)) return v->Value;
   Word value = 0;
-  if (StandardCommands.LookupName(name, value)) return value;
+  if (StandardCommands.LookupKnownName(name, value)) return value;
   return UserCommands.DefineCommand(name);
 }
 

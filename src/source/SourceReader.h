@@ -26,8 +26,10 @@ bool ReadConfiguration(const std::string &headerLine, const std::function<std::s
 
 // The single-dialog file: the first token must be "{@#"; the dialog's own
 // marker follows, and the object is read for the stages 1 and 3. Returns
-// the dialog's identifier, 0 on failure.
-Word ReadSingleDialogFile(const std::string &fileName);
+// the dialog's identifier, 0 on failure. When acceptKind is given, a marker
+// of a kind it refuses (a menu bar, say) is "Not a Vexlo file." and
+// nothing is read.
+Word ReadSingleDialogFile(const std::string &fileName, const std::function<bool(Byte kind)> &acceptKind = {});
 
 // --- readers of the directive and the shared fragments -------------------------
 enum TDirectiveCode : Byte {

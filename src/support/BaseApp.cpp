@@ -12,6 +12,7 @@
 #include "support/StrRes.h"
 #include "tv/FileStream.h"
 #include "tv/HelpViewer.h"
+#include "tv/StatusLine.h"
 
 namespace {
 const TPalette cpClockView = "\x02";
@@ -99,6 +100,9 @@ void TBaseApp::InitOtherViews() {
   Insert(Clock);
   Heap = new THeapView(TRect(r.B.X - 10, r.B.Y - 1, r.B.X - 1, r.B.Y));
   Insert(Heap);
+  // The memory view lies over the status line's right end: the hint stops
+  // before it instead of showing a stray letter beyond it.
+  if (StatusLine) StatusLine->HintMargin = Integer(r.B.X - Heap->Origin.X);
   Clock->Update();
   Heap->Update();
   ClipWindow = OpenEditor(std::string(), false);

@@ -52,9 +52,9 @@ void TStatusLine::DrawSelect(TStatusItem *selected) {
     x += w;
   }
   std::string hint = Hint(HelpCtx);
-  if (!hint.empty() && x + 2 < Size.X) {
+  int room = Size.X - HintMargin - x - 2;
+  if (!hint.empty() && room > 0) {
     b.PutChar(x, '\xB3');
-    int room = Size.X - x - 2;
     b.MoveStr(x + 2, std::string_view(hint).substr(0, static_cast<size_t>(room)), Byte(normal));
   }
   WriteLine(0, 0, Size.X, 1, b);

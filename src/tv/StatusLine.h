@@ -16,6 +16,9 @@ public:
 
   TStatusItem *Items = nullptr; // the keys of the definition in use
   TStatusDef *Defs = nullptr;
+  // Columns at the right end that the hint leaves free, for a view that
+  // lies over the line there (the application's memory view).
+  Integer HintMargin = 0;
 
   void Draw() override;
   const TPalette *GetPalette() const override;

@@ -2,11 +2,16 @@
 #include <vector>
 
 #include "DesignerFixture.h"
+#include "application/DesignedApp.h"
+#include "design/ObjCollection.h"
+#include "menus/MenuObjects.h"
+#include "menus/MenuTree.h"
 #include "shell/Configure.h"
 #include "shell/DesignerHints.h"
 #include "shell/FileCommands.h"
 #include "shell/ToolPreviews.h"
 #include "support/FileUtil.h"
+#include "tv/StatusLine.h"
 
 namespace {
 
@@ -358,6 +363,32 @@ TEST_F(DesignerTest, StatusLineHintsComeFromTheHelpFile) {
   EXPECT_NE(line.Hint(2044).find("version"), std::string::npos) << line.Hint(2044);
   EXPECT_EQ(line.Hint(0), "");
 }
+
+// The memory view lies over the status line one column before its right
+// edge, the clock over the menu bar's right end: the hint stops before the
+// memory view, and the menu bar's items end before the clock.
+TEST_F(DesignerTest, HintAndMenuItemsStopBeforeTheMemoryViewAndTheClock) {
+  ASSERT_TRUE(CopyFiles(std::string(VEXLO_BIN_DIR) + "/VXLHELP.HLP", Dir.path(), 0));
+  ASSERT_NE(App->Heap, nullptr);
+  ASSERT_NE(App->Clock, nullptr);
+  StatusLine->HelpCtx = 2044; // a hint longer than the room left of the memory view
+  App->DrawView();
+  std::string status = ScreenRowText(24);
+  ASSERT_EQ(status.size(), 80u);
+  const int heap = App->Heap->Origin.X;
+  EXPECT_EQ(heap, 70);
+  EXPECT_NE(status.find('\xB3'), std::string::npos) << status;
+  EXPECT_NE(status[heap - 1], ' ') << "the hint reaches the memory view: " << status;
+  EXPECT_NE(status.substr(heap, 9).find(App->Heap->Shown), std::string::npos) << status;
+  // What the status line itself draws under and beside the memory view.
+  App->Heap->Hide();
+  status = ScreenRowText(24);
+  App->Heap->Show();
+  EXPECT_EQ(status.substr(heap), std::string(10, ' ')) << status;
+
+  std::string menu = ScreenRowText(0, 0, App->Clock->Origin.X);
+  EXPECT_EQ(menu.back(), ' ') << menu;
+}
 } // namespace
 
 namespace {
@@ -382,6 +413,34 @@ TEST_F(DesignerTest, DialogOpenAsksFirstAndRefusesAMissingFile) {
   });
   Driver.QueueCommand(cmQuit);
   EXPECT_TRUE(RunDesigner());
+}
+
+// Only a dialog's marker opens: a file that starts with another kind's
+// marker is refused and nothing of it is read into the empty design.
+TEST_F(DesignerTest, DialogOpenRefusesAFileOfAnotherKind) {
+  const char *markers[] = {"{@#tvMenuBar 1#@}", "{@#tvPopup 1000#@}", "{@#tvHelpWin 1000#@}"};
+  for (const char *marker : markers) {
+    writeFile(Dir / "OTHER.PAS", std::string("{@#Vexlo#@}\r\ntype\r\n") + marker +
+                                     "\r\n  TMenu1 = object(TMenuBar) end;\r\n" + marker +
+                                     "\r\n  { code }\r\n");
+    StartNewDesign();
+    Driver.QueueCommand(cmDialogOpen);
+    Answer("Resource file DEFAULT.TVR could not be found.", cmOK);
+    ExpectShown("Open dialog");
+    Driver.QueueText("OTHER");
+    Driver.QueueKey(kbEnter);
+    Answer("Not a Vexlo file.", cmOK);
+    Driver.QueueCall([marker] {
+      EXPECT_EQ(Application, Designer) << marker;
+      EXPECT_EQ(ObjCollection->FindObject(1000), nullptr) << marker;
+      TMenuItem *first = DesignedApp->MainMenuBar()->Menu->Items;
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(MenuNameText(first->Name), "\xF0") << marker;
+      EXPECT_TRUE(IsEndMark(first->Next)) << marker;
+    });
+    Driver.QueueCommand(cmQuit);
+    EXPECT_TRUE(RunDesigner()) << marker;
+  }
 }
 } // namespace
 

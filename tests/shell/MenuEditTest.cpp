@@ -264,6 +264,38 @@ TEST_F(MenuEditTest, LocalMenuInsertsStandardItemsAndSorts) {
   EXPECT_EQ(zoom->HelpCtx, 0xFF24);
 }
 
+// The edit items name cmUndo, cmCut, cmCopy, cmPaste and cmClear, which
+// the platform declares whatever the Editor option: a design without that
+// option saves them by name, without an error box, and reads them back.
+TEST_F(MenuEditTest, EditItemsSaveByNameWithoutTheEditorOption) {
+  ASSERT_FALSE(Project.Editor);
+  Driver.QueueKey(kbF10);
+  Driver.QueueKey(kbRight);
+  Driver.QueueKey(kbIns);
+  FillItemDialog({"~E~dit"});
+  Driver.QueueKey(kbEnter);
+  Driver.QueueKey(kbAltF10);
+  Driver.QueueText("e");
+  Driver.QueueKey(kbEsc);
+  Driver.QueueKey(kbEsc);
+  RunEdit();
+  TMenuItem *edit = MainMenu().Items->Next;
+  ASSERT_TRUE(IsDesignSubMenu(edit));
+  EXPECT_EQ(Names(edit->SubMenu), "Undo,-,Cut,Copy,Paste,Clear,|");
+
+  ASSERT_TRUE(SaveCommand());
+  std::string unit = readFile(Dir / "DEMO.PAS");
+  for (const char *command : {"cmUndo,", "cmCut,", "cmCopy,", "cmPaste,", "cmClear,"})
+    EXPECT_NE(unit.find(command), std::string::npos) << command << "\n" << unit;
+  ASSERT_TRUE(OpenDesignFile(Dir / "DEMO.PAS"));
+  edit = MainMenu().Items->Next;
+  ASSERT_TRUE(IsDesignSubMenu(edit));
+  EXPECT_EQ(MenuItemAt(edit->SubMenu->Items, 2)->Command, cmCut);
+  EXPECT_EQ(UserCommands.FindCommandStr(cmUndo), "cmUndo");
+  ASSERT_TRUE(SaveCommand());
+  EXPECT_EQ(readFile(Dir / "DEMO.PAS"), unit);
+}
+
 TEST_F(MenuEditTest, PopupAsksForANameFirstAndGrowsAsItemsAreAdded) {
   Word id = ObjCollection->Create(tvPopup);
   auto *popup = dynamic_cast<TPopupObject *>(ObjCollection->FindObject(id));

@@ -3,6 +3,7 @@
 #include "DesignerFixture.h"
 #include "application/DesignedApp.h"
 #include "design/ObjectDialogs.h"
+#include "design/ToolDialogs.h"
 #include "help/HelpTextDialogs.h"
 #include "menus/MenuObjects.h"
 #include "support/FileUtil.h"
@@ -275,11 +276,11 @@ TEST_F(PrototypeTest, WhichHelpWindowTakesFileAndIdentifier) {
   Driver.QueueKey(kbTab);
   Driver.QueueText("MyHelp");
   Driver.QueueKey(kbEnter);
-  EXPECT_TRUE(RunWhichHelpWindowDialog(file, id));
+  EXPECT_TRUE(AskHelpWindow(file, id));
   EXPECT_EQ(file, "OLD.HLPX");
   EXPECT_EQ(id, "MyHelp");
   Driver.QueueKey(kbEsc);
-  EXPECT_FALSE(RunWhichHelpWindowDialog(file, id));
+  EXPECT_FALSE(AskHelpWindow(file, id));
   EXPECT_EQ(id, "MyHelp");
 }
 } // namespace
