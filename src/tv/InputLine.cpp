@@ -1,7 +1,9 @@
 #include "tv/InputLine.h"
+#include "tv/Group.h"
 
 #include <algorithm>
 
+#include "tv/Group.h"
 #include "tv/Keys.h"
 
 namespace {
@@ -14,7 +16,12 @@ TInputLine::TInputLine(const TRect &bounds, Integer maxLen, TValidator *validato
   Options |= ofSelectable | ofFirstClick;
 }
 
-TInputLine::~TInputLine() { delete Validator; }
+TInputLine::~TInputLine() {
+  // Leave the owner while the line is whole: losing the focus tells its
+  // history, which records the line's text.
+  if (Owner) Owner->Delete(this);
+  delete Validator;
+}
 
 void TInputLine::SetValidator(TValidator *validator) {
   if (validator != Validator) delete Validator;

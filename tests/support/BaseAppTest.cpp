@@ -213,7 +213,8 @@ TEST_F(BaseAppTest, FindAndReplaceDialogs) {
   Driver.QueueKey(kbEnter);
   EXPECT_EQ(AppEditorDialog(edFind, &find), cmOK);
   EXPECT_EQ(find.Find.Get(), "new");
-  EXPECT_EQ(find.Options, efCaseSensitive | efWholeWordsOnly);
+  const Word options = find.Options; // a copy: the record is packed
+  EXPECT_EQ(options, efCaseSensitive | efWholeWordsOnly);
 
   TReplaceDialogRec rep;
   rep.Find.Set("a");

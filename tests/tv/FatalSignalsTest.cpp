@@ -50,6 +50,24 @@ bool HandlerIs(int sig, void (*handler)(int)) {
   sigaction(sig, nullptr, &now);
   return !(now.sa_flags & SA_SIGINFO) && now.sa_handler == handler;
 }
+
+// The action in effect for sig (the default, or a sanitizer's own).
+struct sigaction ActionOf(int sig) {
+  struct sigaction now {};
+  sigaction(sig, nullptr, &now);
+  return now;
+}
+
+bool SameAction(const struct sigaction &a, const struct sigaction &b) {
+  return (a.sa_flags & SA_SIGINFO) == (b.sa_flags & SA_SIGINFO) &&
+         ((a.sa_flags & SA_SIGINFO) ? a.sa_sigaction == b.sa_sigaction : a.sa_handler == b.sa_handler);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizerOwnsFaults = true; // AddressSanitizer reports a fault itself
+#else
+constexpr bool SanitizerOwnsFaults = false;
+#endif
 } // namespace
 
 TEST(FatalSignals, HandlersRunNewestFirstThenThePreviousAction) {
@@ -77,6 +95,7 @@ TEST(FatalSignals, SignalEndsTheProgramAsBefore) {
 }
 
 TEST(FatalSignals, AFaultInsideAHandlerIsNotHandledAgain) {
+  if (SanitizerOwnsFaults) GTEST_SKIP() << "the address sanitizer ends the program at the fault itself";
   TChildRun run = InChild([] {
     AddFatalSignalHandler(First);
     AddFatalSignalHandler(Faulting);
@@ -91,13 +110,14 @@ TEST(FatalSignals, AFaultInsideAHandlerIsNotHandledAgain) {
 TEST(FatalSignals, RemovingTheLastHandlerRestoresThePreviousActions) {
   TChildRun run = InChild([] {
     signal(SIGHUP, Previous);
+    const struct sigaction faultBefore = ActionOf(SIGSEGV);
     AddFatalSignalHandler(First);
     AddFatalSignalHandler(Second);
     RemoveFatalSignalHandler(First);
     Note(HandlerIs(SIGHUP, Previous) ? 'p' : 'o'); // still ours
     RemoveFatalSignalHandler(Second);
     Note(HandlerIs(SIGHUP, Previous) ? 'p' : 'o');
-    Note(HandlerIs(SIGSEGV, SIG_DFL) ? 'd' : 'x');
+    Note(SameAction(ActionOf(SIGSEGV), faultBefore) ? 'd' : 'x');
   });
   EXPECT_EQ(run.Notes, "opd");
 }
