@@ -1,5 +1,4 @@
 #include "tv/InputLine.h"
-#include "tv/Group.h"
 
 #include <algorithm>
 
