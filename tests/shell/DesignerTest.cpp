@@ -1,9 +1,11 @@
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "DesignerFixture.h"
 #include "application/DesignedApp.h"
 #include "design/ObjCollection.h"
+#include "design/ToolObjects.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuTree.h"
 #include "shell/Configure.h"
@@ -472,5 +474,23 @@ TEST_F(DesignerTest, UserCodeEditorGivesBackTheText) {
   Driver.QueueKey(kbEsc);
   EXPECT_FALSE(EditUserCodeDialog(code));
   EXPECT_EQ(code, "begin end;");
+}
+} // namespace
+
+namespace {
+// The tool objects' previews open the real platform views in the designer.
+TEST_F(DesignerTest, ToolPreviewsOpenThePlatformViews) {
+  InstallToolPreviews();
+  std::ofstream("NOTES.TXT") << "first line of the notes\r\n";
+  Driver.QueueCall([] { ToolUIHooks.CalculatorPreview(); });
+  ExpectShown("Calculator");
+  Driver.QueueKey(kbEsc);
+  Driver.QueueCall([] { ToolUIHooks.ShowTextFile("NOTES.TXT"); });
+  ExpectShown("first line of the notes");
+  Driver.QueueCall([] { ToolUIHooks.ChDirPreview(); });
+  ExpectShown("Change Directory");
+  Driver.QueueCommand(cmCancel);
+  Driver.QueueCommand(cmQuit);
+  EXPECT_TRUE(RunDesigner());
 }
 } // namespace
