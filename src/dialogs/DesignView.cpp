@@ -212,26 +212,6 @@ std::string ReadPieces(Integer endToken, bool controls) {
   return text;
 }
 
-bool IsWordToken(Integer token) {
-  switch (token) {
-  case tkIdentifier:
-  case tkConst:
-  case tkImplementation:
-  case tkInterface:
-  case tkType:
-  case tkUses:
-  case tkVar:
-  case tkStringKw:
-  case tkBegin:
-  case tkEnd:
-  case tkUnit:
-  case tkNil:
-  case tkInherited:
-    return true;
-  }
-  return false;
-}
-
 Integer VisibleLength(const std::string &title) {
   return Integer(std::count_if(title.begin(), title.end(), [](char c) { return c != '~'; }));
 }

@@ -160,8 +160,6 @@ void WritePieces(TCodeWriter &out, const std::vector<std::string> &pieces);
 // right parenthesis for static texts, a comma for labels). With controls,
 // "'#3'" and "'#13'" inside a string become those characters.
 std::string ReadPieces(Integer endToken, bool controls);
-// Identifiers and keywords alike.
-bool IsWordToken(Integer token);
 // The visible length of a title: its characters without the "~" marks.
 Integer VisibleLength(const std::string &title);
 // The command a button's source names: a number, a known name, or a new

@@ -311,3 +311,23 @@ Integer NextToken() {
     advance(1);
   }
 }
+
+bool IsWordToken(Integer token) {
+  switch (token) {
+  case tkIdentifier:
+  case tkConst:
+  case tkImplementation:
+  case tkInterface:
+  case tkType:
+  case tkUses:
+  case tkVar:
+  case tkStringKw:
+  case tkBegin:
+  case tkEnd:
+  case tkUnit:
+  case tkNil:
+  case tkInherited:
+    return true;
+  }
+  return false;
+}

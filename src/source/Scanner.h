@@ -79,6 +79,8 @@ Integer NextToken();
 // Puts the characters of yytext, as they stand now, back in front of the
 // input and empties yytext; the next NextToken scans them again.
 void PushBackToken();
+// A word: an identifier or a keyword, which a unit may use as a name.
+bool IsWordToken(Integer token);
 // Drops the rest of the current line and the token; the next NextToken
 // starts on the next line.
 void ResetScanner();

@@ -38,27 +38,6 @@ const TKindWord KindWords[] = {
     {"tvTextView", 12}, {"tvUserCode", 13},   {"tvWindow", 14},
 };
 
-// Identifiers and keywords alike.
-bool IsWord(Integer token) {
-  switch (token) {
-  case tkIdentifier:
-  case tkConst:
-  case tkImplementation:
-  case tkInterface:
-  case tkType:
-  case tkUses:
-  case tkVar:
-  case tkStringKw:
-  case tkBegin:
-  case tkEnd:
-  case tkUnit:
-  case tkNil:
-  case tkInherited:
-    return true;
-  }
-  return false;
-}
-
 std::string LineNo(long n) { return std::to_string(n); }
 
 // The state of one read.
@@ -107,13 +86,13 @@ void ReadImplementationUses() {
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
-    if (IsWord(t) && (yytext == "KXUTIL" || yytext == "MENUS")) break;
-    if (IsWord(t)) ImplementationUsesOrder.push_back(TokenAsWritten);
+    if (IsWordToken(t) && (yytext == "KXUTIL" || yytext == "MENUS")) break;
+    if (IsWordToken(t)) ImplementationUsesOrder.push_back(TokenAsWritten);
   }
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput || t == tkSemicolon) return;
-    if (IsWord(t)) UserUnits->push_back(TokenAsWritten);
+    if (IsWordToken(t)) UserUnits->push_back(TokenAsWritten);
   }
 }
 
@@ -142,7 +121,7 @@ bool Walk() {
         break;
       case drSTAGE:
         t = NextToken();
-        if (IsWord(t))
+        if (IsWordToken(t))
           CurrentStage = StageOfWord(TokenAsWritten);
         else
           ShowError("Error parsing stage at line " + LineNo(ScanLineNo), 0);
@@ -156,7 +135,7 @@ bool Walk() {
         std::string name;
         if (ScanLineNo != line)
           PushBackToken();
-        else if (IsWord(t))
+        else if (IsWordToken(t))
           name = TokenAsWritten;
         if (!IsUsableAppName(name)) {
           ShowError("No usable application name at line " + LineNo(ScanLineNo - 1) + ".", 0);
@@ -389,7 +368,7 @@ TDirectiveCode ReadDirective(Byte &kind, Word &id) {
     PushBackToken();
     return drNoWord;
   }
-  if (!IsWord(t)) return drNoWord;
+  if (!IsWordToken(t)) return drNoWord;
   if (TokenAsWritten.compare(0, 2, "tv") == 0) {
     const std::string word = TokenAsWritten;
     auto it = std::lower_bound(std::begin(KindWords), std::end(KindWords), word,
@@ -432,14 +411,14 @@ void ReadBounds(TBounds &bounds) {
   while (matched < 3) {
     Integer t = NextToken();
     if (t == tkEndOfInput) return;
-    if (matched == 0 && IsWord(t) && yytext == "R")
+    if (matched == 0 && IsWordToken(t) && yytext == "R")
       matched = 1;
     else if (matched == 1 && t == tkDot)
       matched = 2;
-    else if (matched == 2 && IsWord(t) && yytext == "ASSIGN")
+    else if (matched == 2 && IsWordToken(t) && yytext == "ASSIGN")
       matched = 3;
     else
-      matched = (IsWord(t) && yytext == "R") ? 1 : 0;
+      matched = (IsWordToken(t) && yytext == "R") ? 1 : 0;
   }
   Integer *fields[] = {&bounds.AX, &bounds.AY, &bounds.BX, &bounds.BY};
   for (Integer *f : fields) {
@@ -480,16 +459,16 @@ void ReadOptions(Word &options) {
     while (t != tkAssign && t != tkEndOfInput);
     do
       t = NextToken();
-    while (t != tkEndOfInput && !(IsWord(t) && yytext == "OPTIONS"));
+    while (t != tkEndOfInput && !(IsWordToken(t) && yytext == "OPTIONS"));
     if (t == tkEndOfInput) return;
     t = NextToken();
-    bool set = IsWord(t) && yytext == "OR";
+    bool set = IsWordToken(t) && yytext == "OR";
     if (!set) NextToken(); // NOT
     if (NextToken() != tkLParen) PushBackToken();
     do {
       t = NextToken();
       if (t == tkEndOfInput) return;
-      if (IsWord(t)) {
+      if (IsWordToken(t)) {
         auto f =
             std::find_if(std::begin(flags), std::end(flags), [](const auto &f) { return yytext == f.Name; });
         if (f == std::end(flags))
@@ -516,13 +495,13 @@ Word ReadHelpCtx2() {
     t = NextToken();
     if (t == tkEndOfInput) return 0;
     if (helpCtx && t == tkAssign) break;
-    helpCtx = IsWord(t) && yytext == "HELPCTX";
+    helpCtx = IsWordToken(t) && yytext == "HELPCTX";
   }
   t = NextToken();
   Word value = 0;
   if (t == tkInteger)
     value = Word(StrToUInt(yytext));
-  else if (IsWord(t))
+  else if (IsWordToken(t))
     value = HelpCtxs->FindHelpCtxOfhcConstant(TokenAsWritten);
   else
     ShowError("Error reading HelpCtx -- ReadHelpCtx2", 0);
@@ -553,7 +532,7 @@ void ReadArgumentList(std::vector<std::string> &list) {
   for (;;) {
     t = NextToken();
     if (t == tkEndOfInput) return;
-    if (IsWord(t) && yytext == "NEWSITEM") return;
+    if (IsWordToken(t) && yytext == "NEWSITEM") return;
     if (t == tkComma && depth == 1) {
       list.push_back(argument(start));
       start = skipBlanks(size_t(TokenColNo));
@@ -622,7 +601,7 @@ void ReadHandleEvent(Word owner) {
     if (t == tkDirectiveOpen || t == tkEndOfInput) break;
     if (t == tkDot) {
       t = NextToken();
-      if (IsWord(t) && yytext == "HANDLEEVENT")
+      if (IsWordToken(t) && yytext == "HANDLEEVENT")
         ReadHandleEventBody(owner);
       else
         PushBackToken();
